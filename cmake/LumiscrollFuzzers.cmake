@@ -1,0 +1,20 @@
+# lumiscroll_add_fuzzer(NAME fuzz_x SOURCES ... LIBS ...)
+# A libFuzzer target; built only with -DBUILD_FUZZERS=ON and clang.
+if(BUILD_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "BUILD_FUZZERS needs clang")
+  endif()
+  # Coverage for the fuzzer over all of the suite's code.
+  target_compile_options(build_flags INTERFACE -fsanitize=fuzzer-no-link,address,undefined)
+  target_link_options(build_flags INTERFACE -fsanitize=address,undefined)
+endif()
+
+function(lumiscroll_add_fuzzer)
+  if(NOT BUILD_FUZZERS)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${F_NAME} ${F_SOURCES})
+  target_link_libraries(${F_NAME} PRIVATE ${F_LIBS} build_flags)
+  target_link_options(${F_NAME} PRIVATE -fsanitize=fuzzer)
+endfunction()
