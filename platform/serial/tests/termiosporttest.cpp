@@ -1,3 +1,4 @@
+#include "platform/serial/fakeport.h"
 #include "platform/serial/pseudoterminal.h"
 #include "platform/serial/termiosport.h"
 
@@ -33,16 +34,8 @@ std::vector<std::uint8_t> allByteValues()
 
 LineState panelLine()
 {
-    LineState s;
-    s.baudRate = 9600;
-    s.dataBits = 8;
-    s.parity = Parity::None;
+    LineState s = freshLineState();
     s.stopBits = StopBits::Two;
-    s.flags = lineflag::kBinary | lineflag::kDtrControlOn | lineflag::kRtsControlOn;
-    s.xonLimit = 2048;
-    s.xoffLimit = 512;
-    s.xonChar = 0x11;
-    s.xoffChar = 0x13;
     s.eofChar = 0x04;
     return s;
 }
