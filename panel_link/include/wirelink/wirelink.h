@@ -32,6 +32,69 @@ bool GetPanelProperties(int32_t PanelCode, QString& PanelModel, int32_t& ColorMo
                         bool& MultiLineFlg, bool& SpareBool1, bool& SpareBool2, bool& SpareBool3,
                         const ErrorProc& OnError);
 
+// --- ports ---
+//
+// A port name is the name of a device under /dev ("ttyS0", "ttyUSB0") or an
+// absolute path to one ("/dev/serial/by-id/..."); only a terminal device
+// opens (any other name gives 18), nothing is ever created. The panel line:
+// 9600 baud, 8 data bits, no parity, 2 stop bits, raw, no flow control.
+// Results: 0, or the port codes (17 cannot open, 18 no such port, 19 in use
+// or not permitted, 20 to 24 the check's differences, 26 to 39 failed
+// configure steps, 448 to 481 read-back differences), 4 after an exception.
+// Failures go to the progress record with the port name (GetProgressCnt).
+// Every call blocks its thread: an open waits 800 ms, a check holds its
+// port 1000 ms, a device list 1000 ms per port that opens.
+//
+// The parameters that came from the Windows serial interface keep their
+// places and mean:
+// - ShareMode: 0 exclusive use (a lock that holds against every process,
+//   plus the terminal's exclusive mode); any other value shares the port
+//   with other sharing opens.
+// - SecurityAttributes: no counterpart; ignored (pass null). The descriptor
+//   is never inherited by programs the caller starts.
+// - FlagsAndAttributes: no counterpart; ignored (the suite passes 0x80).
+//   Reads and writes are bounded however the port was opened.
+// - DesiredAccess: the bits kPortAccessRead and kPortAccessWrite (or
+//   kPortAccessAll); no bit opens for reading only.
+// - PortHandle: the open file descriptor of the port, which the caller
+//   owns and closes with close(2); blocking, in raw mode with a read
+//   returning what has arrived or waiting at most 0.1 s. kNoPortHandle when
+//   the port did not open. After a failed configure step the port is open
+//   all the same and the caller closes it.
+
+inline constexpr int32_t kPortAccessRead = static_cast<int32_t>(0x80000000u);
+inline constexpr int32_t kPortAccessWrite = 0x40000000;
+inline constexpr int32_t kPortAccessAll = 0x10000000;
+inline constexpr int32_t kPortAttributesNormal = 0x80;
+inline constexpr int32_t kNoPortHandle = -1;
+
+// Opens the port for reading and writing, tries the panel's speed and
+// framing, holds the port 1000 ms and closes it: 0 or 17 to 24 (26 or 27
+// when the line state cannot be read or written at all). ReportErrors puts
+// a failure in the progress record (Detail2: the expected setting, or for
+// 20 the name of the field that differs). CommParam, PanelCode, ErrorCode
+// and ErrorText are not used.
+int32_t CheckPort(const QString& Port, const QString& CommParam, int32_t PanelCode, int32_t ShareMode,
+                  const void* SecurityAttributes, int32_t FlagsAndAttributes, bool ReportErrors, int32_t& ErrorCode,
+                  QString& ErrorText, const ErrorProc& OnError);
+
+// Each list holds port names, each followed by Separator (a Windows-1250
+// character code); each output receives, in the same form and order, the
+// names of its list whose CheckPort (exclusive, no reporting) returns 0. A
+// last name without its separator is probed too. Returns 0. PanelCode,
+// Spare, ErrorCode and ErrorText are not used.
+int32_t GetCommDeviceList(const QString& PortList1, const QString& PortList2, const QString& PortList3,
+                          int32_t PanelCode, char Separator, QString& Available1, QString& Available2,
+                          QString& Available3, int32_t Spare, int32_t& ErrorCode, QString& ErrorText,
+                          const ErrorProc& OnError);
+
+// Opens the port, puts it on the panel line and reads the line back; the
+// open port goes to PortHandle. Returns 0, 17 to 19, 26 to 31, 38, 39 or 448
+// to 481. CommParam, PanelCode, ErrorCode and ErrorText are not used.
+int32_t OpenPort(int32_t& PortHandle, const QString& Port, const QString& CommParam, int32_t PanelCode,
+                 int32_t DesiredAccess, int32_t ShareMode, const void* SecurityAttributes, int32_t FlagsAndAttributes,
+                 int32_t& ErrorCode, QString& ErrorText, const ErrorProc& OnError);
+
 // --- progress ---
 
 // Copies the progress record to the outputs, returns its status and clears

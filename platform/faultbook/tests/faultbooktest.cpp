@@ -33,6 +33,7 @@ std::vector<std::int32_t> usedCodes()
     add(26, 31);   // port configuration, time-outs, event mask
     add(32, 33);   // pass statuses: check pass and send pass finished
     add(38, 39);   // queue sizes, port properties
+    add(40, 40);   // the line failed or the device vanished while sending
     add(41, 41);   // connection check without a right answer
     add(48, 48);   // registry key missing
     add(64, 65);   // time plan: missing, damaged
