@@ -14,6 +14,7 @@ namespace {
 constexpr std::size_t kReadChunk = 256;
 // How long the reader sleeps in poll when nothing is pending.
 constexpr int kIdlePollMs = 200;
+constexpr int kErrorBackoffMs = 10;
 
 void closeFd(int& fd)
 {
@@ -178,10 +179,15 @@ void PanelEmulator::run()
             break;
         if (fds[1].revents != 0)
             break;
-        if (ready > 0 && (fds[0].revents & POLLIN))
+        if (ready > 0 && (fds[0].revents & POLLIN)) {
             readAvailable();
-        else
+        } else {
             closeQuietMessage();
+            // A line in error (it should not happen while the emulator holds
+            // the terminal open) must not make the reader spin.
+            if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR | POLLNVAL)))
+                ::poll(&fds[1], 1, kErrorBackoffMs);
+        }
         collect();
     }
     m_decoder.finish();

@@ -3,23 +3,18 @@
 #include <QString>
 
 #include <atomic>
-#include <initializer_list>
 #include <limits>
 #include <thread>
 #include <vector>
+
+#include "panel_link/stream/tests/testbytes.h"
 
 #include <gtest/gtest.h>
 
 namespace wirelink {
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
+using test::bytes;
 
 struct StringCase {
     const char16_t* text;

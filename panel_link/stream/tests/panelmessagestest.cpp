@@ -5,20 +5,15 @@
 #include <QDate>
 #include <QTime>
 
-#include <initializer_list>
+
+#include "panel_link/stream/tests/testbytes.h"
 
 #include <gtest/gtest.h>
 
 namespace wirelink::protocol {
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray out;
-    for (const int v : values)
-        out.append(static_cast<char>(v));
-    return out;
-}
+using test::bytes;
 
 std::string hex(const QByteArray& b)
 {
