@@ -31,7 +31,6 @@ public:
     qint64 repeatLineNumber() const { return m_repeatLineNumber; }
     const QString& repeatLineText() const { return m_repeatLineText; }
     std::int64_t streamCounter() const { return m_streamCounter; }
-    int streamLimit() const { return m_streamLimit; }
     const QByteArray& bytes() const { return m_bytes; }
     QByteArray takeBytes() { return std::move(m_bytes); }
 
