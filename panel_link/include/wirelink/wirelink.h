@@ -102,4 +102,17 @@ int32_t OpenPort(int32_t& PortHandle, const QString& Port, const QString& CommPa
 int32_t GetProgressCnt(int32_t& Position, QString& CurrentFile, int32_t& Kind, QString& Detail1, QString& Detail2,
                        QString& Detail3, QString& Detail4);
 
+// --- command language and code set ---
+
+// Checks one panel command string (a stored message, the clear-panel
+// command): 0 or its syntax result (270 to 281). Only Text is used; nothing
+// is written, logged or reported besides the result.
+int32_t CheckStringSyntax(const QString& Text, int32_t Kind, int32_t PanelCode, int32_t& ErrorCode,
+                          QString& ErrorText, const ErrorProc& OnError);
+
+// Convert 0 copies Text into Result; any other value converts it to the
+// panel code set (characters the panel code page lacks are dropped). After
+// a caught exception Result keeps what had been written.
+void ChangeCodeSet(QString& Result, const QString& Text, int32_t Convert, const ErrorProc& OnError);
+
 } // namespace wirelink
