@@ -1,0 +1,19 @@
+#include "shared_dialogs/dialogs/guidisplay.h"
+
+#include "shared_dialogs/core/guithread.h"
+
+#include <QApplication>
+#include <QDebug>
+
+namespace sendwise {
+
+void showOnGuiThread(const std::function<void()>& show, const QString& textForLog)
+{
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+        qWarning().noquote() << textForLog;
+        return;
+    }
+    runOnGuiThread(show);
+}
+
+} // namespace sendwise

@@ -1,0 +1,15 @@
+#pragma once
+// How Sendwise's windows are shown from whichever thread asks.
+
+#include <QString>
+
+#include <functional>
+
+namespace sendwise {
+
+// Runs show on the GUI thread and waits until it is over. Without a widget
+// application no window can exist; the text then goes to the log instead,
+// so that the error is not lost.
+void showOnGuiThread(const std::function<void()>& show, const QString& textForLog);
+
+} // namespace sendwise
