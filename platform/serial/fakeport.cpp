@@ -64,7 +64,13 @@ public:
     }
     Status write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds) override
     {
-        return step(DeviceStep::Write, [&] { m_port.written.insert(m_port.written.end(), bytes.begin(), bytes.end()); });
+        return step(DeviceStep::Write, [&] {
+            m_port.written.insert(m_port.written.end(), bytes.begin(), bytes.end());
+            if (m_port.onWrite) {
+                for (std::uint8_t b : bytes)
+                    m_port.onWrite(m_port, b);
+            }
+        });
     }
     ReadResult read(std::span<std::uint8_t> buffer, std::chrono::milliseconds firstByteWait) override
     {

@@ -65,6 +65,9 @@ struct FakePort {
     // Bytes from the far end waiting to be read; bytes written to the port.
     std::deque<std::uint8_t> incoming;
     std::vector<std::uint8_t> written;
+    // Called for every byte written, after it is kept: a test's panel can
+    // note the time or queue an answer.
+    std::function<void(FakePort&, std::uint8_t)> onWrite;
     // From now on every call of an open device fails with Vanished.
     bool vanished = false;
 

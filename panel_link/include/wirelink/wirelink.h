@@ -95,6 +95,50 @@ int32_t OpenPort(int32_t& PortHandle, const QString& Port, const QString& CommPa
                  int32_t DesiredAccess, int32_t ShareMode, const void* SecurityAttributes, int32_t FlagsAndAttributes,
                  int32_t& ErrorCode, QString& ErrorText, const ErrorProc& OnError);
 
+// --- senders of messages without a document ---
+//
+// Each opens the port (waiting 800 ms), writes its message one byte at a
+// time with 1 ms after each byte, closes the port and returns 0, a port
+// code, a syntax result (SendString) or 40 when the line failed while
+// sending (the send stops at once). The bytes are those of docs/protocol.md.
+// CommParam and PanelCode are not used.
+
+// A stored message (Kind 1 for the suite's stored messages). A text that
+// does not compile puts nothing on the line and returns its syntax result.
+// With SynchroAfter the synchronisation mark follows after InterDelay ms.
+int32_t SendString(const QString& Text, int32_t Kind, int32_t PanelCode, bool SynchroAfter, int32_t InterDelay,
+                   const QString& Port, const QString& CommParam, int32_t Address, int32_t EndChars,
+                   int32_t& ErrorCode, QString& ErrorText, const ErrorProc& OnError);
+
+// The time and date: DateTime (days since 30 December 1899 plus the
+// fraction of the day) when UseGivenTime, else the current local time. A
+// failure is reported through the error text service (ErrorCode, ErrorText,
+// the log) and recorded with Detail2 "SendTimeDate".
+int32_t SendTimeDate(int32_t PanelCode, const QString& LogFileName, bool UseGivenTime, double DateTime,
+                     const QString& Port, const QString& CommParam, int32_t Address, int32_t& ErrorCode,
+                     QString& ErrorText, int32_t Language, const ErrorProc& OnError);
+
+// The synchronisation mark (variable flag 6 set); failures as SendTimeDate's,
+// with Detail2 "SendSynchro".
+int32_t SendSynchro(int32_t PanelCode, const QString& LogFileName, const QString& Port, const QString& CommParam,
+                    int32_t Address, int32_t& ErrorCode, QString& ErrorText, int32_t Language,
+                    const ErrorProc& OnError);
+
+int32_t SendVarFlag(int32_t PanelCode, int32_t Spare1, int32_t Spare2, int32_t FlagNumber, bool FlagValue,
+                    const QString& Port, const QString& CommParam, int32_t Address, int32_t& ErrorCode,
+                    QString& ErrorText, const ErrorProc& OnError);
+
+int32_t SendVarByte(int32_t PanelCode, int32_t Spare1, int32_t Spare2, int32_t Spare3, const QString& Port,
+                    const QString& CommParam, int32_t Address, int32_t& ErrorCode, QString& ErrorText,
+                    const ErrorProc& OnError);
+
+// Sends the connection request and waits up to Timeout ms for the panel's
+// answer: 0 when its first byte is "R", 41 for no answer or a wrong one.
+// Input that was waiting before the request is thrown away first.
+int32_t CheckConnection(int32_t PanelCode, int32_t Timeout, const QString& Port, const QString& CommParam,
+                        int32_t Address, int32_t EndChars, const QString& LogFileName, int32_t& ErrorCode,
+                        QString& ErrorText, int32_t Language, const ErrorProc& OnError);
+
 // --- progress ---
 
 // Copies the progress record to the outputs, returns its status and clears
