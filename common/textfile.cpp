@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace lumiscroll {
 
 QStringList splitLines(const QString& text)
@@ -59,7 +61,9 @@ TextReadResult readTextLines(const QString& path)
         result.status = TextReadStatus::ReadError;
         return result;
     }
-    const QByteArray bytes = file.read(kMaxTextFileBytes + 1);
+    // Asking for no more than the file held when it was looked at keeps the
+    // read from reserving the whole limit for every small document.
+    const QByteArray bytes = file.read(std::min(info.size(), kMaxTextFileBytes) + 1);
     if (bytes.size() > kMaxTextFileBytes) {
         result.status = TextReadStatus::TooLarge;
         return result;

@@ -1,0 +1,9 @@
+#include "panel_link/documents/fuzz/fuzzdocument.h"
+#include "panel_link/documents/heads.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    wirelink::documents::FontHead head;
+    wirelink::documents::parseFontHead(wirelink::documents::fuzz::documentFromInput(data, size), head);
+    return 0;
+}
