@@ -1,7 +1,7 @@
 // The exports of the message senders, each through the library's frame.
 
 #include "panel_link/frame.h"
-#include "panel_link/senders/messagesenders.h"
+#include "panel_link/senders/bitmapsenders.h"
 #include "wirelink/wirelink.h"
 
 namespace wirelink {
@@ -82,6 +82,42 @@ int32_t CheckConnection(int32_t PanelCode, int32_t Timeout, const QString& Port,
     return detail::framedInt("CheckConnection", OnError, [&] {
         return checkConnectionSteps(Timeout, {Port, Address, EndChars}, {DiagnosticLog(LogFileName), Language});
     });
+}
+
+namespace {
+
+template <class Steps>
+int32_t sendBitmapExport(const char* name, Steps steps, const QString& FileName, int32_t PanelCode,
+                         const QString& LogFileName, bool SynchroAfter, int32_t InterDelay, const QString& Port,
+                         int32_t Address, int32_t EndChars, int32_t Slot, int32_t& ErrorCode, QString& ErrorText,
+                         int32_t Language, const ErrorProc& OnError)
+{
+    return detail::framedInt(name, OnError, [&] {
+        DocumentSend send{PanelCode, SynchroAfter, InterDelay, {Port, Address, EndChars}, Slot,
+                          {DiagnosticLog(LogFileName), Language, &ErrorCode, &ErrorText}};
+        return steps(FileName, send);
+    });
+}
+
+} // namespace
+
+int32_t SendPicture(const QString& FileName, int32_t PanelCode, const QString& LogFileName, bool SynchroAfter,
+                    int32_t InterDelay, const QString& Port, const QString& CommParam, int32_t Address,
+                    int32_t EndChars, int32_t Slot, int32_t& ErrorCode, QString& ErrorText, int32_t Language,
+                    const ErrorProc& OnError)
+{
+    (void)CommParam;
+    return sendBitmapExport("SendPicture", sendPictureSteps, FileName, PanelCode, LogFileName, SynchroAfter,
+                            InterDelay, Port, Address, EndChars, Slot, ErrorCode, ErrorText, Language, OnError);
+}
+
+int32_t SendFont(const QString& FileName, int32_t PanelCode, const QString& LogFileName, bool SynchroAfter,
+                 int32_t InterDelay, const QString& Port, const QString& CommParam, int32_t Address, int32_t EndChars,
+                 int32_t Slot, int32_t& ErrorCode, QString& ErrorText, int32_t Language, const ErrorProc& OnError)
+{
+    (void)CommParam;
+    return sendBitmapExport("SendFont", sendFontSteps, FileName, PanelCode, LogFileName, SynchroAfter, InterDelay,
+                            Port, Address, EndChars, Slot, ErrorCode, ErrorText, Language, OnError);
 }
 
 } // namespace wirelink

@@ -96,6 +96,25 @@ int32_t OpenPort(int32_t& PortHandle, const QString& Port, const QString& CommPa
                  int32_t DesiredAccess, int32_t ShareMode, const void* SecurityAttributes, int32_t FlagsAndAttributes,
                  int32_t& ErrorCode, QString& ErrorText, const ErrorProc& OnError);
 
+// --- senders of pictures and fonts ---
+//
+// The file is checked against PanelCode and read whole before the port
+// opens: a file that does not fit, or whose data is damaged (129, 193), puts
+// nothing on the line. A picture goes band by band to Address, Address + 1,
+// ..., with EndChars end bytes and InterDelay ms between bands; a font as one
+// message. Failures are reported through the error text service (ErrorCode,
+// ErrorText, the log) and recorded with the file's path. With SynchroAfter,
+// and only after a success, the synchronisation mark follows. CommParam is
+// not used.
+
+int32_t SendPicture(const QString& FileName, int32_t PanelCode, const QString& LogFileName, bool SynchroAfter,
+                    int32_t InterDelay, const QString& Port, const QString& CommParam, int32_t Address,
+                    int32_t EndChars, int32_t Slot, int32_t& ErrorCode, QString& ErrorText, int32_t Language,
+                    const ErrorProc& OnError);
+int32_t SendFont(const QString& FileName, int32_t PanelCode, const QString& LogFileName, bool SynchroAfter,
+                 int32_t InterDelay, const QString& Port, const QString& CommParam, int32_t Address, int32_t EndChars,
+                 int32_t Slot, int32_t& ErrorCode, QString& ErrorText, int32_t Language, const ErrorProc& OnError);
+
 // --- senders of messages without a document ---
 //
 // Each opens the port (waiting 800 ms), writes its message one byte at a
