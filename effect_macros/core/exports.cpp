@@ -3,6 +3,7 @@
 
 #include "effectra/blockreader.h"
 #include "effectra/macroblock.h"
+#include "effectra/macrocompiler.h"
 #include "effectra/macrotable.h"
 #include "effectra/modulestate.h"
 
@@ -165,6 +166,31 @@ int32_t GetMLMacroParam(const QString& FileName, int32_t PageNo, int32_t& MacroN
         const PageFile file = readPageFile(FileName);
         return readPageBlock(file.lines, file.dataArray, PageNo, MacroNo, Name, Params, Texts, ReplaceName != 0,
                              moduleContext(FileName, ReportErrorMode, ErrorShowTime, Language));
+    });
+}
+
+int32_t CreateInterString(const QString& Template, const QStringList& Params, const QStringList& Texts,
+                          int32_t RepeatCount, QString& Result, const ErrorProc& OnError)
+{
+    return framedInt("CreateInterString", OnError, [&]() -> int32_t {
+        Result = expandMacroTemplate(Template, Params, Texts, RepeatCount);
+        return mr::kDone;
+    });
+}
+
+int32_t OptimizeCmdString(QString& Cmd, const ErrorProc& OnError)
+{
+    return framedInt("OptimizeCmdString", OnError, [&]() -> int32_t {
+        Cmd = optimizeCommandString(Cmd);
+        return mr::kDone;
+    });
+}
+
+int32_t ShotFilePreProcessing(const QString& SrcFile, const QString& DstFile, uint8_t ReportErrorMode,
+                              int32_t ErrorShowTime, int32_t Language, const ErrorProc& OnError)
+{
+    return framedInt("ShotFilePreProcessing", OnError, [&]() -> int32_t {
+        return preprocessShotFile(SrcFile, DstFile, moduleContext(SrcFile, ReportErrorMode, ErrorShowTime, Language));
     });
 }
 

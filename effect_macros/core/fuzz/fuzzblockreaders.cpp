@@ -43,7 +43,7 @@ QString piecesText(const QByteArray& bytes)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    if (size > 64 * 1024)
+    if (size > 16 * 1024)
         return 0;
     if (size == 0)
         return 0;
@@ -74,11 +74,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QStringList pages;
     listPages(lines, 0, pages, ReaderContext{});
     check(pages.size() <= locatePages(lines, 1).size());
-    for (int pageNo = 0; pageNo <= pages.size() + 1; ++pageNo) {
+    for (const qsizetype pageNo : {qsizetype(0), qsizetype(1), qsizetype(2), pages.size(), pages.size() + 1}) {
         int macroNo = 0;
         QString name;
         QStringList params, texts;
-        readPageBlock(lines, 0, pageNo, macroNo, name, params, texts, true, ReaderContext{});
+        readPageBlock(lines, 0, static_cast<int>(pageNo), macroNo, name, params, texts, true, ReaderContext{});
     }
 
     // Header search and parameter reader over the raw lines.

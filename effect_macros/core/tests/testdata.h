@@ -18,6 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
+// Test failures show strings as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace effectra::test {
 
 inline QString s(const char* text) { return QString::fromUtf8(text); }

@@ -98,4 +98,21 @@ int32_t GetMLMacroParam(const QString& FileName, int32_t PageNo, int32_t& MacroN
                         QStringList& Params, QStringList& Texts, uint8_t ReportErrorMode, int32_t ErrorShowTime,
                         uint8_t ReplaceName, int32_t Language, const ErrorProc& OnError);
 
+// --- macro compiler ---
+
+// Expands Template with the parameter values, texts and repeat count into a
+// panel command string; result 0.
+int32_t CreateInterString(const QString& Template, const QStringList& Params, const QStringList& Texts,
+                          int32_t RepeatCount, QString& Result, const ErrorProc& OnError);
+
+// Removes the redundant fields of Cmd; result 0.
+int32_t OptimizeCmdString(QString& Cmd, const ErrorProc& OnError);
+
+// Writes the command file DstFile (the shot's path followed by "~", as a
+// rule): one panel command line per block of the shot SrcFile whose header
+// decodes, in block order. 0; 308 when SrcFile does not exist; 1 after an
+// exception, which leaves no DstFile behind.
+int32_t ShotFilePreProcessing(const QString& SrcFile, const QString& DstFile, uint8_t ReportErrorMode,
+                              int32_t ErrorShowTime, int32_t Language, const ErrorProc& OnError);
+
 } // namespace effectra
