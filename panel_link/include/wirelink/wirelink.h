@@ -96,6 +96,66 @@ int32_t OpenPort(int32_t& PortHandle, const QString& Port, const QString& CommPa
                  int32_t DesiredAccess, int32_t ShareMode, const void* SecurityAttributes, int32_t FlagsAndAttributes,
                  int32_t& ErrorCode, QString& ErrorText, const ErrorProc& OnError);
 
+// --- shots, time plans, syntax checks and passes ---
+//
+// A shot's macro blocks are first translated into its command file (the
+// shot's path followed by "~"), which is compiled into memory against
+// StreamLimit; StreamLimit then receives the shot's stream counter. A shot
+// that does not compile puts nothing on the line. With SendSubfiles a shot
+// is followed by its pictures 1 to 3 and user fonts 3 to 1; a time plan
+// sends its shots, pictures and user fonts in that order. The passes run
+// on the caller's worker while another thread polls GetProgressCnt: the
+// check pass ends with status 32, the send pass with 33 only when every
+// step, the synchronisation mark included, succeeded; a failing step leaves
+// its code; an exception leaves 4.
+
+int32_t SendShot(const QString& FileName, const QString& BaseDir, int32_t PanelCode, int32_t& StreamLimit,
+                 bool SendSubfiles, const QString& LogFileName, bool SynchroAfter, int32_t InterDelay,
+                 const QString& Port, const QString& CommParam, int32_t Address, int32_t EndChars, int32_t Slot,
+                 int32_t& ErrorCode, QString& ErrorText, bool ReportErrorMode, int32_t ErrorShowTime, int32_t Language,
+                 const ErrorProc& OnError);
+int32_t SendTimePlan(const QString& FileName, const QString& BaseDir, int32_t PanelCode, int32_t& StreamLimit,
+                     bool SendSubfiles, const QString& LogFileName, bool SynchroAfter, int32_t InterDelay,
+                     const QString& Port, const QString& CommParam, int32_t Address, int32_t EndChars,
+                     int32_t& ErrorCode, QString& ErrorText, bool ReportErrorMode, int32_t ErrorShowTime,
+                     int32_t Language, const ErrorProc& OnError);
+
+// The check steps of one file; Address and EndChars are not used. With
+// WriteSendFile a shot's compiled bytes and one 0xEE go to SendFileName.
+int32_t CheckPicSyntax(const QString& FileName, const QString& BaseDir, int32_t PanelCode, const QString& LogFileName,
+                       bool WriteSendFile, const QString& SendFileName, int32_t Address, int32_t EndChars,
+                       int32_t Slot, int32_t& ErrorCode, QString& ErrorText, const ErrorProc& OnError);
+int32_t CheckFntSyntax(const QString& FileName, const QString& BaseDir, int32_t PanelCode, const QString& LogFileName,
+                       bool WriteSendFile, const QString& SendFileName, int32_t Address, int32_t EndChars,
+                       int32_t Slot, int32_t& ErrorCode, QString& ErrorText, const ErrorProc& OnError);
+int32_t CheckShotSyntax(const QString& FileName, const QString& BaseDir, int32_t PanelCode, bool SendSubfiles,
+                        const QString& LogFileName, bool WriteSendFile, const QString& SendFileName, int32_t Address,
+                        int32_t EndChars, int32_t Slot, bool SyntaxFlag, int32_t SyntaxValue, int32_t& StreamLimit,
+                        int32_t& ErrorCode, QString& ErrorText, bool ReportErrorMode, int32_t ErrorShowTime,
+                        int32_t Language, const ErrorProc& OnError);
+int32_t CheckTimePlanSyntax(const QString& FileName, const QString& BaseDir, int32_t PanelCode, bool SendSubfiles,
+                            const QString& LogFileName, bool WriteSendFile, const QString& SendFileName,
+                            int32_t Address, int32_t EndChars, bool SyntaxFlag, int32_t SyntaxValue,
+                            int32_t& StreamLimit, int32_t& ErrorCode, QString& ErrorText, bool ReportErrorMode,
+                            int32_t ErrorShowTime, int32_t Language, const ErrorProc& OnError);
+
+int32_t CheckAllExe(const QString& TimePlanPath, const QString& ShotPath1, const QString& ShotPath2,
+                    const QString& ShotPath3, const QString& PicturePath1, const QString& PicturePath2,
+                    const QString& PicturePath3, const QString& FontPath1, const QString& FontPath2,
+                    const QString& FontPath3, const QString& BaseDir, bool SyntaxFlag1, int32_t SyntaxValue1,
+                    bool SyntaxFlag2, int32_t SyntaxValue2, int32_t& StreamLimit, int32_t PanelCode,
+                    bool SendSubfiles, const QString& LogFileName, bool WriteSendFile, const QString& SendFileName,
+                    int32_t Address, int32_t EndChars, int32_t& ErrorCode, QString& ErrorText, bool ReportErrorMode,
+                    int32_t ErrorShowTime, int32_t Language, bool RowMode, const ErrorProc& OnError);
+int32_t SendAllExe(const QString& TimePlanPath, const QString& ShotPath1, const QString& ShotPath2,
+                   const QString& ShotPath3, const QString& PicturePath1, const QString& PicturePath2,
+                   const QString& PicturePath3, const QString& FontPath1, const QString& FontPath2,
+                   const QString& FontPath3, const QString& BaseDir, int32_t PanelCode, int32_t& StreamLimit,
+                   bool SendSubfiles, const QString& LogFileName, bool SynchroAfter, bool TimeDateSending,
+                   int32_t InterDelay, const QString& Port, const QString& CommParam, int32_t Address,
+                   int32_t EndChars, int32_t& ErrorCode, QString& ErrorText, bool ReportErrorMode,
+                   int32_t ErrorShowTime, int32_t Language, const ErrorProc& OnError);
+
 // --- senders of pictures and fonts ---
 //
 // The file is checked against PanelCode and read whole before the port
