@@ -146,6 +146,19 @@ TEST_F(PassesTest, testFailedMarkIsItsOwnCodeNotTheEndOfAPass)
     EXPECT_TRUE(logLines(log).contains(QStringLiteral("ERROR 40 *********")));
 }
 
+TEST_F(PassesTest, testExceptionEndsThePassWithStatus4)
+{
+    port().alterLineState = [](lumiscroll::serial::LineState&) { throw std::runtime_error("driver crashed"); };
+    QString report;
+    const int32_t result =
+        SendAllExe(kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, samples, kPanel, limit, true,
+                   log, true, true, 0, kPort, {}, 16, 2, errorCode, errorText, false, 0, 0,
+                   [&](const QString& text) { report = text; });
+    EXPECT_EQ(result, 4);
+    EXPECT_EQ(pollStatus(), 4);
+    EXPECT_EQ(report, QStringLiteral(" Exception: driver crashed occured in Wirelink.dll (SendAllExe)"));
+}
+
 TEST_F(PassesTest, testMissingPortEndsTheSendPassBeforeAnything)
 {
     const int32_t result =
