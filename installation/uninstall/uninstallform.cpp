@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -66,6 +67,8 @@ void UninstallForm::showEvent(QShowEvent* event)
     // The work runs once the window is on screen, and only the first time.
     if (!m_started) {
         m_started = true;
+        if (const QScreen* where = screen())
+            move(where->availableGeometry().center() - rect().center());
         QTimer::singleShot(0, this, &UninstallForm::work);
     }
 }
