@@ -1,0 +1,20 @@
+#pragma once
+// UnInstall's messages, in Slovak only as the installation tools speak.
+// "\r" breaks the line, as in every message of the installation tools.
+
+#include <QString>
+
+namespace lumiscroll::installation::texts {
+
+// The question before a removal started without arguments.
+QString confirmUninstall();
+// Started without arguments and nothing registered.
+QString noInstallationInformation();
+// The log file does not exist.
+QString logNotFound(const QString& logPath);
+// The log cannot be used.
+QString logDamaged(const QString& logPath);
+// A section of the log was not found (shown only without arguments).
+QString sectionNotFound(const QString& section);
+
+} // namespace lumiscroll::installation::texts

@@ -1,0 +1,125 @@
+#include "installation/presence/windowbeacon.h"
+
+#include "common/testsupport/tempsuitehome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <future>
+#include <thread>
+
+namespace lumiscroll::installation {
+namespace {
+
+// A name no real window uses, one per test.
+QString testServerName()
+{
+    return windowServerName(QStringLiteral("TTestForm"), QFileInfo(lumiscroll::test::freshFolder()).filePath());
+}
+
+TEST(WindowServerNameTest, testNameIsTheUsersAndTheWindowsOwn)
+{
+    const QString name = windowServerName(QStringLiteral("TUnInstallForm"), QStringLiteral("UnInstall Lumiscroll"));
+    EXPECT_TRUE(name.contains(QStringLiteral("-%1-TUnInstallForm-UnInstall_Lumiscroll-").arg(::getuid())))
+        << name.toStdString();
+    EXPECT_EQ(name, windowServerName(QStringLiteral("TUnInstallForm"), QStringLiteral("UnInstall Lumiscroll")));
+    EXPECT_NE(name, windowServerName(QStringLiteral("TUnInstallForm"), QStringLiteral("UnInstall-Lumiscroll")));
+    EXPECT_NE(name, windowServerName(QStringLiteral("TMainForm"), QStringLiteral("UnInstall Lumiscroll")));
+    EXPECT_TRUE(QFileInfo(name).absolutePath() == QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
+                || QFileInfo(name).absolutePath() == QDir::tempPath());
+    // It must fit a socket address, however long the title.
+    EXPECT_LT(windowServerName(QStringLiteral("TMainForm"), QString(300, u'x')).toLocal8Bit().size(),
+              static_cast<qsizetype>(sizeof(sockaddr_un::sun_path)));
+}
+
+TEST(WindowBeaconTest, testWindowIsPresentWhileItsBeaconListens)
+{
+    const QString name = testServerName();
+    LocalServerPresence presence(name);
+    EXPECT_FALSE(presence.isPresent());
+    {
+        WindowBeacon beacon(name);
+        ASSERT_TRUE(beacon.listen());
+        EXPECT_TRUE(presence.isPresent());
+        EXPECT_TRUE(presence.isPresent());
+        // A second window of the same class and title cannot take the name.
+        WindowBeacon second(name);
+        EXPECT_FALSE(second.listen());
+        EXPECT_TRUE(beacon.isListening());
+    }
+    EXPECT_FALSE(presence.isPresent());
+}
+
+TEST(WindowBeaconTest, testNameLeftByAProgramThatDiedIsTakenOver)
+{
+    const QString name = testServerName();
+    // A socket nobody listens on any more, as a crashed program leaves it.
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(name);
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ::close(fd);
+    ASSERT_TRUE(QFileInfo::exists(name));
+
+    LocalServerPresence presence(name);
+    EXPECT_FALSE(presence.isPresent());
+    WindowBeacon beacon(name);
+    EXPECT_TRUE(beacon.listen());
+    EXPECT_TRUE(presence.isPresent());
+}
+
+// A server on its own thread that answers one connection with a process id.
+void answerOnce(const QString& name, const QByteArray& answer, std::promise<bool>& listening)
+{
+    QLocalServer server;
+    const bool ok = server.listen(name);
+    listening.set_value(ok);
+    if (!ok || !server.waitForNewConnection(10000))
+        return;
+    QLocalSocket* socket = server.nextPendingConnection();
+    socket->write(answer);
+    socket->waitForBytesWritten(1000);
+    socket->waitForDisconnected(1000);
+}
+
+TEST(WindowBeaconTest, testNameThatAnswersForAProcessThatIsGoneIsGone)
+{
+    const struct {
+        QByteArray answer;
+        bool present;
+    } cases[] = {
+        {QByteArray::number(::getpid()) + '\n', true},
+        {"999999999\n", false}, // above any process id the system hands out
+        {"not a number\n", true},
+    };
+    for (const auto& c : cases) {
+        const QString name = testServerName();
+        std::promise<bool> listening;
+        std::future<bool> ready = listening.get_future();
+        std::thread server([&] { answerOnce(name, c.answer, listening); });
+        const bool serving = ready.get();
+        EXPECT_TRUE(serving);
+        const bool present = serving && LocalServerPresence(name, 5000).isPresent();
+        server.join();
+        if (serving) {
+            EXPECT_EQ(present, c.present) << c.answer.constData();
+        }
+    }
+}
+
+} // namespace
+} // namespace lumiscroll::installation

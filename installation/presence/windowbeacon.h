@@ -1,0 +1,50 @@
+#pragma once
+// The local socket behind finding a window (installation/core/windowpresence.h).
+// A window that others wait for holds a WindowBeacon while it is open; each
+// connection to it is answered with the process id and closed. A waiting
+// program asks a LocalServerPresence, which sees the window as present while
+// the name answers (or is too busy to answer at once) and its process lives.
+
+#include "installation/core/windowpresence.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+
+namespace lumiscroll::installation {
+
+class LocalServerPresence final : public WindowPresence {
+public:
+    explicit LocalServerPresence(QString serverName, int connectTimeoutMs = 1000);
+    bool isPresent() override;
+
+private:
+    QString m_serverName;
+    int m_connectTimeoutMs;
+};
+
+class WindowBeacon final : public QObject {
+    Q_OBJECT
+public:
+    explicit WindowBeacon(QString serverName, QObject* parent = nullptr);
+    ~WindowBeacon() override;
+
+    // Listens on the name, which only this user may connect to. False when a
+    // live beacon holds the name already or the socket cannot be made; a
+    // name left behind by a program that died is taken over.
+    bool listen();
+    void close();
+    bool isListening() const;
+    const QString& serverName() const { return m_serverName; }
+
+private:
+    void answerPending();
+
+    QString m_serverName;
+    std::unique_ptr<QLocalServer> m_server;
+};
+
+} // namespace lumiscroll::installation
