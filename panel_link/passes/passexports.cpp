@@ -37,6 +37,22 @@ SyntaxCheck syntaxCheck(const QString& baseDir, int32_t panelCode, bool sendSubf
     return check;
 }
 
+PassSet passSet(const documents::BrickSlots& slots, const QString& baseDir, int32_t panelCode, bool sendSubfiles,
+                const QString& logFileName, int32_t language, int32_t& errorCode, QString& errorText,
+                int32_t& streamLimit, bool reportErrorMode, int32_t errorShowTime)
+{
+    PassSet set;
+    set.slots = slots;
+    set.baseDir = baseDir;
+    set.panelCode = panelCode;
+    set.sendSubfiles = sendSubfiles;
+    set.reporting = {DiagnosticLog(logFileName), language, &errorCode, &errorText};
+    set.streamLimit = &streamLimit;
+    set.reportErrorMode = reportErrorMode;
+    set.errorShowTime = errorShowTime;
+    return set;
+}
+
 documents::BrickSlots brickSlots(const QString& timePlan, const QString& shot1, const QString& shot2,
                                  const QString& shot3, const QString& picture1, const QString& picture2,
                                  const QString& picture3, const QString& font1, const QString& font2,
@@ -165,18 +181,12 @@ int32_t CheckAllExe(const QString& TimePlanPath, const QString& ShotPath1, const
     (void)Address;
     (void)EndChars;
     return framedPass("CheckAllExe", OnError, [&] {
-        PassSet set;
-        set.slots = brickSlots(TimePlanPath, ShotPath1, ShotPath2, ShotPath3, PicturePath1, PicturePath2,
-                               PicturePath3, FontPath1, FontPath2, FontPath3);
-        set.baseDir = BaseDir;
-        set.panelCode = PanelCode;
-        set.sendSubfiles = SendSubfiles;
-        set.reporting = {DiagnosticLog(LogFileName), Language, &ErrorCode, &ErrorText};
-        set.streamLimit = &StreamLimit;
-        set.reportErrorMode = ReportErrorMode;
-        set.errorShowTime = ErrorShowTime;
-        CheckPassOptions options{SyntaxFlag1, SyntaxValue1, SyntaxFlag2, SyntaxValue2, WriteSendFile, SendFileName,
-                                 RowMode};
+        const PassSet set = passSet(brickSlots(TimePlanPath, ShotPath1, ShotPath2, ShotPath3, PicturePath1,
+                                               PicturePath2, PicturePath3, FontPath1, FontPath2, FontPath3),
+                                    BaseDir, PanelCode, SendSubfiles, LogFileName, Language, ErrorCode, ErrorText,
+                                    StreamLimit, ReportErrorMode, ErrorShowTime);
+        const CheckPassOptions options{SyntaxFlag1, SyntaxValue1, SyntaxFlag2,  SyntaxValue2,
+                                       WriteSendFile, SendFileName, RowMode};
         return runCheckPass(set, options);
     });
 }
@@ -192,17 +202,11 @@ int32_t SendAllExe(const QString& TimePlanPath, const QString& ShotPath1, const 
 {
     (void)CommParam;
     return framedPass("SendAllExe", OnError, [&] {
-        PassSet set;
-        set.slots = brickSlots(TimePlanPath, ShotPath1, ShotPath2, ShotPath3, PicturePath1, PicturePath2,
-                               PicturePath3, FontPath1, FontPath2, FontPath3);
-        set.baseDir = BaseDir;
-        set.panelCode = PanelCode;
-        set.sendSubfiles = SendSubfiles;
-        set.reporting = {DiagnosticLog(LogFileName), Language, &ErrorCode, &ErrorText};
-        set.streamLimit = &StreamLimit;
-        set.reportErrorMode = ReportErrorMode;
-        set.errorShowTime = ErrorShowTime;
-        SendPassOptions options{SynchroAfter, TimeDateSending, InterDelay, Port, Address, EndChars};
+        const PassSet set = passSet(brickSlots(TimePlanPath, ShotPath1, ShotPath2, ShotPath3, PicturePath1,
+                                               PicturePath2, PicturePath3, FontPath1, FontPath2, FontPath3),
+                                    BaseDir, PanelCode, SendSubfiles, LogFileName, Language, ErrorCode, ErrorText,
+                                    StreamLimit, ReportErrorMode, ErrorShowTime);
+        const SendPassOptions options{SynchroAfter, TimeDateSending, InterDelay, Port, Address, EndChars};
         return runSendPass(set, options);
     });
 }

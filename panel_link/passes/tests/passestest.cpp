@@ -19,17 +19,6 @@ using lumiscroll::serial::DeviceStep;
 constexpr std::int32_t kPanel = 4399175;
 const QString kNone = QStringLiteral("None");
 
-QString copySamplesForPass()
-{
-    const QString target = lumiscroll::test::freshFolder();
-    const QString source = QStringLiteral(LUMISCROLL_SAMPLES_DIR);
-    for (const QString& sub : {QString(), QStringLiteral("/pictures"), QStringLiteral("/fonts")}) {
-        QDir().mkpath(target + sub);
-        for (const QString& name : QDir(source + sub).entryList(QDir::Files))
-            QFile::copy(source + sub + QLatin1Char('/') + name, target + sub + QLatin1Char('/') + name);
-    }
-    return target;
-}
 
 struct Slots {
     QString plan = QStringLiteral("None");
@@ -60,7 +49,7 @@ protected:
         return GetProgressCnt(position, file, kind, d1, d2, d3, d4);
     }
 
-    QString samples = copySamplesForPass();
+    QString samples = copySampleDocuments();
     QString log = samples + QStringLiteral("/pass.log");
     int32_t limit = 15000;
     int32_t errorCode = 0;

@@ -16,18 +16,6 @@ namespace {
 
 constexpr std::int32_t kPanel = 4399175; // "TMS 1120 C"
 
-// The sample documents, copied so that command files appear beside a copy.
-QString copySamples()
-{
-    const QString target = lumiscroll::test::freshFolder();
-    const QString source = QStringLiteral(LUMISCROLL_SAMPLES_DIR);
-    for (const QString& sub : {QString(), QStringLiteral("/pictures"), QStringLiteral("/fonts")}) {
-        QDir().mkpath(target + sub);
-        for (const QString& name : QDir(source + sub).entryList(QDir::Files))
-            QFile::copy(source + sub + QLatin1Char('/') + name, target + sub + QLatin1Char('/') + name);
-    }
-    return target;
-}
 
 class ShotSendersTest : public SenderTest {
 protected:
@@ -37,7 +25,7 @@ protected:
                         errorText, false, 0, 0, {});
     }
 
-    QString samples = copySamples();
+    QString samples = copySampleDocuments();
     QString log = samples + QStringLiteral("/send.log");
     int32_t errorCode = 0;
     QString errorText;

@@ -3,6 +3,9 @@
 #include "common/testsupport/tempsuitehome.h"
 #include "common/textfile.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace wirelink::test {
 
 SenderTest::SenderTest()
@@ -26,6 +29,18 @@ QString SenderTest::freshLogPath() const
 QStringList logLines(const QString& path)
 {
     return lumiscroll::readTextLines(path).lines;
+}
+
+QString copySampleDocuments()
+{
+    const QString target = lumiscroll::test::freshFolder();
+    const QString source = QStringLiteral(LUMISCROLL_SAMPLES_DIR);
+    for (const QString& sub : {QString(), QStringLiteral("/pictures"), QStringLiteral("/fonts")}) {
+        QDir().mkpath(target + sub);
+        for (const QString& name : QDir(source + sub).entryList(QDir::Files))
+            QFile::copy(source + sub + QLatin1Char('/') + name, target + sub + QLatin1Char('/') + name);
+    }
+    return target;
 }
 
 } // namespace wirelink::test

@@ -41,4 +41,8 @@ private:
 
 QStringList logLines(const QString& path);
 
+// A fresh copy of the sample documents (a time plan, its shots, pictures and
+// fonts): the senders write the shots' command files beside them.
+QString copySampleDocuments();
+
 } // namespace wirelink::test
