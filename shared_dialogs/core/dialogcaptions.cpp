@@ -121,6 +121,13 @@ QString rowAddressKey(int row, int language)
                : QStringLiteral("Row %1 address").arg(row);
 }
 
+QString notSavedMessage(const QString& detail, int language)
+{
+    return pickText(language, u"The setting could not be stored in the registry.",
+                    u"Nastavenie sa nepodarilo uložiť do registra.") +
+           u'\n' + detail;
+}
+
 std::span<const Hint> panelRegistryHints()
 {
     return kPanelRegistryHints;

@@ -34,6 +34,10 @@ QString panelAddressLabel(bool multiRow, int language);
 // The key of row r (1 to 7) of the row address grid.
 QString rowAddressKey(int row, int language);
 
+// The warning when the registry refused to store a setting; detail is the
+// store's own account.
+QString notSavedMessage(const QString& detail, int language);
+
 // Hints of the panel registry's controls (English only), by object name.
 struct Hint {
     const char16_t* objectName;
