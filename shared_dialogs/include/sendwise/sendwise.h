@@ -9,9 +9,14 @@
 // thread that waits for such a worker must do so with waitForWorker.
 
 #include "common/errorproc.h"
+#include "shared_dialogs/core/communicateoptions.h"
 #include "shared_dialogs/core/guithread.h"
+#include "shared_dialogs/core/panelregistry.h"
+
+#include "platform/registry/registry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <utility>
@@ -59,6 +64,141 @@ int32_t ErrorMessage(int32_t Code, int32_t Detail, const QString& Text1, const Q
 // Report"). Returns 0.
 int32_t ShowReport(const QString& Caption, int32_t ShowTime, const QString& Row1, const QString& Row2,
                    const QString& Row3, const QString& Row4, const QString& Row5, const void* Reserved);
+
+// --- settings in the registry ---
+//
+// Every function takes the registry root and the key path the caller's
+// settings live under ("\SOFTWARE\Blenstad\Lumiscroll\..." of the current
+// user), and names of entries below it only as the caller's prefix followed
+// by a number; a prefix holding "\" names nothing (its entries are
+// missing). Results: the panel and profile readers and writers answer 1, the
+// list functions 0, and both 48 when the key they need does not exist. A
+// missing value reads as the caller's default. OnError, ErrorCode,
+// ErrorText and ErrorReserved are not used. These functions show nothing
+// and exist without the GUI too (libsendwise_core); the two that show a
+// dialog need the GUI library.
+
+using RegistryRoot = lumiscroll::registry::Root;
+using core::CommunicateOptions;
+using core::PanelRegistryRef;
+using ProfileSpare = const void*; // the nine trailing profile values nobody reads
+
+// The 22 communication options of CommunicateKey (a program's settings key
+// or a batch profile's, followed by "\Communicate"): the reader's defaults,
+// overwritten by every value present in the "Current" of the groups
+// "General", "Details" and "Diagnostic". AutoSynchro is the stored
+// SynchroManualy inverted; DfltPortRequestMode is true when the stored
+// mode is not 0 (and when it is missing). Returns 0.
+int32_t GetCommunicateOptionFromRegistry(
+    RegistryRoot RegRoot, const QString& CommunicateKey, QString& DefaultPort, int32_t& DefaultAddress,
+    QString& DefaultPanelName, bool& ShowIcons, bool& PortRequest, bool& TimeDateSending, bool& AutoSynchro,
+    bool& ReportErrorMode, bool& DfltPortRequestMode, int32_t& ErrorShowTime, bool& TDafterPicture,
+    bool& TDafterFont, bool& TDafterShot, bool& TDafterTimePlan, bool& SynchroAfterPicture, bool& SynchroAfterFont,
+    bool& SynchroAfterShot, bool& SynchroAfterTimePlan, int32_t& SendTDMode, bool& CreateLogFile,
+    QString& LogFileName, bool& CheckConnect, int32_t& ErrorCode, QString& ErrorText, ErrorReserved ErrorReserved,
+    const ErrorProc& OnError);
+
+// The same options as one value.
+CommunicateOptions readCommunicateOptions(RegistryRoot RegRoot, const QString& CommunicateKey);
+
+// Panel Index of the panel registry (PanelRegistryKey\PanelKeyPrefix +
+// Index). Name and Port bring in the value prefixes of the name and of the
+// port (the address and the row addresses use Name's) and receive the
+// panel's name and port; RowAddresses receives as many row addresses as
+// DefRowAddresses holds, in decimal. Missing values take the defaults.
+// Returns 1, or 48 when the panel's subkey does not exist (outputs
+// unchanged).
+int32_t GetPanParameterFromReg(RegistryRoot RegRoot, const QString& PanelRegistryKey, const QString& PanelKeyPrefix,
+                               int32_t Index, QString& Name, const QString& DefName, QString& Port,
+                               const QString& DefPort, int32_t& Address, int32_t DefAddress,
+                               QStringList& RowAddresses, const QStringList& DefRowAddresses,
+                               const ErrorProc& OnError);
+
+// Whether a panel called Name (exact comparison) is registered among
+// indexes 0 to 99 (up to the first missing one), and its index in Index (0
+// when not found). With an empty PanelKeyPrefix the flat form: the values
+// PanelValuePrefix + i of PanelRegistryKey itself.
+bool ExistsPanelNameInRegistry(const QString& Name, int32_t& Index, RegistryRoot RegRoot,
+                               const QString& PanelRegistryKey, const QString& PanelKeyPrefix,
+                               const QString& PanelValuePrefix, const ErrorProc& OnError);
+
+// Batch profile Index (ProfileKey\ProfileKeyPrefix + Index). Missing values:
+// Name DefName, Dir DefDir, the flags true, InterDelay 400, EndChars 1.
+// Returns 1, or 48 when the profile's subkey does not exist (outputs
+// unchanged).
+int32_t GetProfilParameterFromReg(RegistryRoot RegRoot, const QString& ProfileKey, const QString& ProfileKeyPrefix,
+                                  int32_t Index, QString& Name, const QString& DefName, QString& Dir,
+                                  const QString& DefDir, bool& CheckSyntax, bool& Send, bool& SendSubfiles,
+                                  int32_t& InterDelay, int32_t& EndChars, ProfileSpare Spare1, ProfileSpare Spare2,
+                                  ProfileSpare Spare3, ProfileSpare Spare4, ProfileSpare Spare5, ProfileSpare Spare6,
+                                  ProfileSpare Spare7, ProfileSpare Spare8, ProfileSpare Spare9,
+                                  const ErrorProc& OnError);
+
+// Writes batch profile Index, creating its subkey when missing. Returns 1;
+// 48 when ProfileKey does not exist, or when the profile could not be
+// written (the registry refused), so that a failure never reads as success.
+int32_t PutProfilParameterToReg(RegistryRoot RegRoot, const QString& ProfileKey, const QString& ProfileKeyPrefix,
+                                int32_t Index, const QString& Name, const QString& Dir, bool CheckSyntax, bool Send,
+                                bool SendSubfiles, int32_t InterDelay, int32_t EndChars, ProfileSpare Spare1,
+                                ProfileSpare Spare2, ProfileSpare Spare3, ProfileSpare Spare4, ProfileSpare Spare5,
+                                ProfileSpare Spare6, ProfileSpare Spare7, ProfileSpare Spare8, ProfileSpare Spare9,
+                                const ErrorProc& OnError);
+
+// Looks Name up (exact comparison) among the ValueName strings of the
+// profiles 0 to 99 read as FillStringsFromReg does (Count in is replaced by
+// 100; out, the number of names read). Found and Index (the position in
+// the names read) when present; Index is left alone otherwise. Returns
+// FillStringsFromReg's result.
+int32_t GetProfilIndexFromName(RegistryRoot RegRoot, const QString& ProfileKey, const QString& ProfileKeyPrefix,
+                               const QString& ValueName, int32_t& Count, bool StopAtGap, const QString& Name,
+                               int32_t& Index, bool& Found, const ErrorProc& OnError);
+
+// Fills List with the ValueName strings of the entries 0 to Count - 1 of
+// Key: subkeys SubkeyPrefix + i, or with an empty SubkeyPrefix the values
+// ValueName + i of Key itself. StopAtGap ends the read at the first missing
+// entry (else missing ones are passed over; a subkey without the value adds
+// nothing). Count receives the number of strings read. Returns 0, or 48
+// when Key does not exist (List and Count unchanged).
+int32_t FillStringsFromReg(RegistryRoot RegRoot, const QString& Key, const QString& SubkeyPrefix,
+                           const QString& ValueName, int32_t& Count, bool StopAtGap, QStringList& List,
+                           const ErrorProc& OnError);
+
+// Whether an entry of the list (as FillStringsFromReg reads it, entries 0 to
+// MaxCount - 1) holds Text exactly; Index receives the lowest such entry's
+// number, else 0.
+bool ExistsQuicknoteNameInRegistry(RegistryRoot RegRoot, const QString& Key, const QString& SubkeyPrefix,
+                                   const QString& ValueName, const QString& Text, int32_t& Index, bool StopAtGap,
+                                   int32_t MaxCount, const ErrorProc& OnError);
+
+// --- settings dialogs (GUI library; GUI thread or worker) ---
+
+// The "Communicate options" dialog on CommunicateKey, modal. Each control
+// writes its value to the registry when it loses the focus (and the one
+// holding the focus when the dialog closes); missing groups are made from
+// their factory values first. The port list holds the serial devices that
+// open now (PanelCode is handed to the probe), the panel name list the
+// panels of the panel registry. NameOnlyMode not 0 (a multi-row panel): the
+// panel is chosen by name only. A DefaultLogFileName whose folder does not
+// exist is dropped; it replaces a typed log file name whose folder does not
+// exist. CommunPath is not used. Returns 0.
+int32_t SetCommunicateOption(RegistryRoot RegRoot, const QString& CommunicateKey, const QString& CommunPath,
+                             int32_t PanelCode, int32_t NameOnlyMode, RegistryRoot PanelRegRoot,
+                             const QString& PanelRegistryKey, const QString& PanelKeyPrefix,
+                             const QString& PanelValuePrefix, const QString& DefaultLogFileName,
+                             int32_t& ErrorCode, QString& ErrorText, ErrorReserved ErrorReserved, int32_t Language,
+                             const ErrorProc& OnError);
+
+// The "Panel Registry" dialog, modal: registers, changes, erases and
+// reorders the named panels (indexes 0 to 99 are shown, whatever
+// MaxPanels holds). Add, Modify and Erase change the registry at once; the
+// order is written when the dialog closes. CurrentName is selected when
+// registered. The row address grid shows for a multi-row PanelCode.
+// Reserved, ErrorCode, ErrorText, ErrorReserved and OnError are not used.
+// Returns 0.
+int32_t EditPanelRegistry(RegistryRoot RegRoot, const QString& PanelRegistryKey, const QString& PanelKeyPrefix,
+                          const QString& PanelValuePrefix, int32_t& MaxPanels, bool StopAtGap, int32_t PanelCode,
+                          int32_t Reserved, const QString& CurrentName, int32_t& ErrorCode, QString& ErrorText,
+                          ErrorReserved ErrorReserved, int32_t Language, const ErrorProc& OnError);
 
 // --- helpers for the suite's windows (GUI thread) ---
 
