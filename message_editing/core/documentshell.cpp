@@ -117,16 +117,18 @@ void DocumentShell::resetDocument()
     pageBricks = emptyPageBricks();
 }
 
+void DocumentShell::takeHead(const wirelink::documents::BrickHeadBase& h)
+{
+    head = DocumentHead{h.panelCode, h.autonomy, h.authorName, h.projectMemo};
+    panelName = h.panelName;
+}
+
 void DocumentShell::readShotDocument(const QString& fileString, OpenOutcome& outcome)
 {
     shotMarks.fill(kEmptyMark);
     docs::ShotHead h;
     const std::int32_t result = readHead(&docs::readShotHead, fileString, m_programFolder, h, outcome.libraryError);
-    head.panelCode = h.panelCode;
-    panelName = h.panelName;
-    head.autonomy = h.autonomy;
-    head.authorName = h.authorName;
-    head.projectMemo = h.projectMemo;
+    takeHead(h);
     for (std::size_t i = 0; i < shotBricks.size(); ++i)
         shotBricks[i] = h.bricks[i].path;
     if (isHeadFailure(program(), result))
@@ -142,11 +144,7 @@ void DocumentShell::readPageDocument(const QString& fileString, OpenOutcome& out
     pageBricks = emptyPageBricks();
     docs::PageHead h;
     const std::int32_t result = readHead(&docs::readPageHead, fileString, m_programFolder, h, outcome.libraryError);
-    head.panelCode = h.panelCode;
-    panelName = h.panelName;
-    head.autonomy = h.autonomy;
-    head.authorName = h.authorName;
-    head.projectMemo = h.projectMemo;
+    takeHead(h);
     rows = h.rows;
     brickSets = h.brickSets;
     if (isHeadFailure(program(), result))

@@ -22,6 +22,10 @@
 #include <cstdint>
 #include <optional>
 
+namespace wirelink::documents {
+struct BrickHeadBase;
+}
+
 namespace messageediting {
 
 inline const QString kUntitled = QStringLiteral("Untitled");
@@ -125,6 +129,7 @@ public:
 private:
     void applyPanelProperties(bool raiseWhenUnknown);
     void resetDocument();
+    void takeHead(const wirelink::documents::BrickHeadBase& h);
     void readShotDocument(const QString& fileString, OpenOutcome& outcome);
     void readPageDocument(const QString& fileString, OpenOutcome& outcome);
     ShotDocument shotDocument() const;

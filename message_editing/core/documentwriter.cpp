@@ -1,6 +1,7 @@
 #include "message_editing/core/documentwriter.h"
 
 #include "message_editing/core/brickstore.h"
+#include "message_editing/core/workingfiles.h"
 
 #include "common/textfile.h"
 #include "panel_link/documents/brickpath.h"
@@ -25,6 +26,13 @@ QStringList brickLines(const QStringList& bricks, const WriteTarget& target)
     for (const QString& brick : bricks)
         lines.append(storedBrickPath(brick, target.documentPath, target.programFolder));
     return lines;
+}
+
+bool saveWithDataPart(const QString& path, const QString& workingDataFile,
+                      const std::function<QStringList(const QStringList& dataPart)>& documentLines)
+{
+    const std::optional<QStringList> dataPart = readWorkingDataFile(workingDataFile);
+    return dataPart && saveDocumentLines(path, documentLines(*dataPart));
 }
 
 bool saveDocumentLines(const QString& path, const QStringList& lines)

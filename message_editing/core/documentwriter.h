@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 namespace messageediting {
 
@@ -41,6 +42,11 @@ QStringList headLines(const QString& header, const DocumentHead& head, const QSt
 
 // One stored brick line per path, in the order given.
 QStringList brickLines(const QStringList& bricks, const WriteTarget& target);
+
+// Builds the document around the data part of workingDataFile and saves it;
+// false when the working file cannot be read or the document not written.
+bool saveWithDataPart(const QString& path, const QString& workingDataFile,
+                      const std::function<QStringList(const QStringList& dataPart)>& documentLines);
 
 // Replaces the file atomically; false (old file intact) when it could not.
 bool saveDocumentLines(const QString& path, const QStringList& lines);

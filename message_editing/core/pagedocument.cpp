@@ -1,7 +1,5 @@
 #include "message_editing/core/pagedocument.h"
 
-#include "message_editing/core/workingfiles.h"
-
 #include "panel_link/documents/heads.h"
 
 #include <algorithm>
@@ -37,10 +35,9 @@ QStringList pageDocumentLines(const PageDocument& doc, const QString& panelName,
 bool savePageFile(const QString& fileString, const PageDocument& doc, const QString& panelName,
                   const QString& programFolder, const QString& workingDataFile)
 {
-    const std::optional<QStringList> dataPart = readWorkingDataFile(workingDataFile);
-    if (!dataPart)
-        return false;
-    return saveDocumentLines(fileString, pageDocumentLines(doc, panelName, {fileString, programFolder}, *dataPart));
+    return saveWithDataPart(fileString, workingDataFile, [&](const QStringList& dataPart) {
+        return pageDocumentLines(doc, panelName, {fileString, programFolder}, dataPart);
+    });
 }
 
 bool takeOverPageBricks(const QStringList& list, std::int32_t rows, std::int32_t brickSets, PageBrickTable& table)

@@ -1,7 +1,5 @@
 #include "message_editing/core/shotdocument.h"
 
-#include "message_editing/core/workingfiles.h"
-
 #include "panel_link/documents/heads.h"
 
 namespace messageediting {
@@ -23,10 +21,9 @@ QStringList shotDocumentLines(const ShotDocument& doc, const QString& panelName,
 bool saveShotFile(const QString& fileString, const ShotDocument& doc, const QString& panelName,
                   const QString& programFolder, const QString& workingDataFile)
 {
-    const std::optional<QStringList> dataPart = readWorkingDataFile(workingDataFile);
-    if (!dataPart)
-        return false;
-    return saveDocumentLines(fileString, shotDocumentLines(doc, panelName, {fileString, programFolder}, *dataPart));
+    return saveWithDataPart(fileString, workingDataFile, [&](const QStringList& dataPart) {
+        return shotDocumentLines(doc, panelName, {fileString, programFolder}, dataPart);
+    });
 }
 
 } // namespace messageediting
