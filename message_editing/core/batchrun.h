@@ -85,8 +85,12 @@ struct BatchSendRequest {
     bool operator==(const BatchSendRequest&) const = default;
 };
 
-// The send: reads the communication options of communicateKey and calls the
-// shared dialogs library's send-all for the program.
+// The send: reads the communication options of communicateKey (an empty log
+// file name when CreateLogFile is off) and calls the shared dialogs library's
+// send-all for the program: the shot send-all with the slot, or, for the page
+// editor, the multi-row send-all when the options' default panel name is in
+// the panel registry (nothing sent and nothing shown otherwise). That library
+// does not have these functions yet, so the program passes this one in.
 using BatchSend = std::function<void(const BatchSendRequest&)>;
 
 struct BatchEnvironment {
