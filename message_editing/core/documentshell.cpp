@@ -258,6 +258,18 @@ SaveOutcome DocumentShell::saveAs(const QString& chosen)
     return SaveOutcome::Saved;
 }
 
+void DocumentShell::zoomIn()
+{
+    if (m_settings.simulZoom < 3)
+        ++m_settings.simulZoom;
+}
+
+void DocumentShell::zoomOut()
+{
+    if (m_settings.simulZoom > 1)
+        --m_settings.simulZoom;
+}
+
 QString DocumentShell::documentName() const
 {
     const qsizetype last =

@@ -94,6 +94,13 @@ public:
     // The file name part of the document path: the application title.
     QString documentName() const;
 
+    // The simulator's zoom: the commands keep it within 1 to 3; a stored
+    // value is used as read.
+    void zoomIn();
+    void zoomOut();
+    bool zoomInEnabled() const { return m_settings.simulZoom != 3; }
+    bool zoomOutEnabled() const { return m_settings.simulZoom != 1; }
+
     // Any edit of rows, pages, bricks, comment, model or panel name.
     void markModified() { m_modified = true; }
 

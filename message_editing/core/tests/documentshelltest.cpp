@@ -114,6 +114,21 @@ TEST_F(DocumentShellTest, startReopensTheLastFileKeepingTheFlags)
     EXPECT_EQ(shell.caption(), QStringLiteral("Tickerpad - last.sht [") + path + QLatin1Char(']'));
 }
 
+TEST_F(DocumentShellTest, zoomStaysWithinOneToThree)
+{
+    ASSERT_TRUE(create(kFolionautKey).writeInt32(QStringLiteral("SimulZoom"), 1));
+    DocumentShell shell = startedShell(EditorProgram::Folionaut);
+    EXPECT_FALSE(shell.zoomOutEnabled());
+    EXPECT_TRUE(shell.zoomInEnabled());
+    shell.zoomOut();
+    EXPECT_EQ(shell.settings().simulZoom, 1);
+    for (int i = 0; i < 4; ++i)
+        shell.zoomIn();
+    EXPECT_EQ(shell.settings().simulZoom, 3);
+    EXPECT_FALSE(shell.zoomInEnabled());
+    EXPECT_TRUE(shell.zoomOutEnabled());
+}
+
 TEST_F(DocumentShellTest, promptsOfNewOpenAndClose)
 {
     DocumentShell shot = startedShell(EditorProgram::Tickerpad);
