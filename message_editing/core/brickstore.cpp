@@ -1,5 +1,7 @@
 #include "message_editing/core/brickstore.h"
 
+#include <algorithm>
+
 namespace messageediting {
 namespace {
 

@@ -25,6 +25,11 @@ struct ParseCase {
     std::optional<BatchCommandLine> expected;
 };
 
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 BatchCommandLine plain(int slot = 1)
 {
     return {QStringLiteral("a.sht"), std::nullopt, slot};

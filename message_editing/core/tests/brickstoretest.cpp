@@ -15,6 +15,11 @@ struct StoreCase {
     const char16_t* stored;
 };
 
+void PrintTo(const StoreCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 #define LINUX_PROGRAM u"/home/u/.local/share/lumiscroll/"
 const QString kLinuxProgram = QString::fromUtf16(LINUX_PROGRAM);
 

@@ -63,6 +63,11 @@ struct CopyCase {
     QStringList working;
 };
 
+void PrintTo(const CopyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
 const QString kMark = QStringLiteral("[Data Array]");
 const QString kHead = QStringLiteral("Lumiscroll Tickerpad V2.00");
 
