@@ -1,0 +1,283 @@
+// The document shell: start and close with their settings, New, Open, Save
+// and Save As with their flags, the prompts, and the reset after a failed
+// open.
+
+#include "message_editing/core/documentshell.h"
+
+#include "common/suitefolder.h"
+#include "common/testsupport/tempsuitehome.h"
+#include "common/textfile.h"
+#include "panel_link/documents/brickpath.h"
+#include "panel_link/documents/tests/documentbuilders.h"
+#include "platform/registry/tests/registrytestsupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace messageediting {
+namespace {
+
+namespace build = wirelink::documents::test;
+using lumiscroll::Language;
+
+const QString kTickerpadKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Tickerpad\\3.25");
+const QString kFolionautKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Folionaut\\3.25");
+
+QStringList workingLines(const DocumentShell& shell)
+{
+    return lumiscroll::readTextLines(shell.workingDataFile()).lines;
+}
+
+class DocumentShellTest : public lumiscroll::registry::test::StoreTest {
+protected:
+    DocumentShell startedShell(EditorProgram program, const QStringList& arguments = {})
+    {
+        DocumentShell shell(program, programFolder);
+        shell.start(hkcu, arguments);
+        return shell;
+    }
+    QString shotFile(const QString& name, const std::array<QString, 6>& bricks = {})
+    {
+        std::array<QString, 6> stored = bricks;
+        for (QString& brick : stored)
+            if (brick.isEmpty())
+                brick = QStringLiteral("None");
+        return build::writeDocument(folder, name, build::shotDocument(lumiscroll::PanelCode{4399175}, stored));
+    }
+
+    const QString folder = lumiscroll::test::freshFolder();
+    const QString programFolder = lumiscroll::suiteFolder() + QLatin1Char('/');
+};
+
+TEST_F(DocumentShellTest, firstStartSetsUpAnUntitledDocument)
+{
+    const DocumentShell shell = startedShell(EditorProgram::Tickerpad);
+    EXPECT_TRUE(shell.untitled());
+    EXPECT_FALSE(shell.modified());
+    EXPECT_EQ(shell.documentPath(), kUntitled);
+    EXPECT_EQ(shell.caption(), QStringLiteral("Tickerpad - Untitled [Untitled]"));
+    EXPECT_EQ(shell.tempFileCounter(), 1);
+    EXPECT_EQ(shell.head, (DocumentHead{4399175, QStringLiteral("Autonomy"), QStringLiteral("No author"),
+                                        QStringLiteral("Comment of New File.")}));
+    EXPECT_EQ(shell.panelModel, QStringLiteral("TMS 1120 C"));
+    EXPECT_EQ(workingLines(shell), QStringList{QStringLiteral("[Data Array]")});
+    EXPECT_EQ(create(kTickerpadKey).readInt32(QStringLiteral("TempFileCounter")), 1);
+
+    const DocumentShell pages = startedShell(EditorProgram::Folionaut);
+    EXPECT_EQ(pages.head.panelCode, 1075028167);
+    EXPECT_EQ(pages.rows, 3);
+    EXPECT_EQ(workingLines(pages), (QStringList{QStringLiteral("[Data Array]"), QStringLiteral("[Page]")}));
+}
+
+TEST_F(DocumentShellTest, firstStartWithADocumentOpensItButSaveAsksForAName)
+{
+    const QString path = shotFile(QStringLiteral("a.sht"));
+    DocumentShell shell = startedShell(EditorProgram::Tickerpad, {path});
+    EXPECT_EQ(shell.documentPath(), path);
+    EXPECT_TRUE(shell.untitled());
+    EXPECT_EQ(shell.save(), SaveOutcome::NeedsName);
+    EXPECT_EQ(workingLines(shell), (QStringList{QStringLiteral("[Data Array]"), QStringLiteral("[Macro]")}));
+    EXPECT_EQ(shell.panelName, QStringLiteral("Panel"));
+    ASSERT_TRUE(shell.startOutcome().has_value());
+    EXPECT_FALSE(shell.startOutcome()->error.has_value());
+}
+
+TEST_F(DocumentShellTest, startWithAVanishedLastFileGivesANewDocument)
+{
+    const lumiscroll::registry::Key settings = create(kTickerpadKey);
+    ASSERT_TRUE(settings.writeString(QStringLiteral("LastFile"), folder + QStringLiteral("/gone.sht")));
+    ASSERT_TRUE(settings.writeInt32(QStringLiteral("TempFileCounter"), 255));
+    ASSERT_TRUE(settings.writeInt32(QStringLiteral("Language"), 5));
+    ASSERT_TRUE(settings.writeInt32(QStringLiteral("BricksBar"), 0));
+    DocumentShell shell = startedShell(EditorProgram::Tickerpad);
+    EXPECT_EQ(shell.documentPath(), kUntitled);
+    EXPECT_EQ(shell.tempFileCounter(), 1);
+    EXPECT_EQ(shell.language(), Language::English);
+    EXPECT_FALSE(shell.settings().bricksBar);
+    ASSERT_TRUE(shell.close(hkcu));
+    EXPECT_EQ(settings.readInt32(QStringLiteral("Language")), 0);
+    EXPECT_EQ(settings.readString(QStringLiteral("LastFile")), kUntitled);
+    EXPECT_EQ(settings.readInt32(QStringLiteral("BricksBar")), 0);
+    EXPECT_EQ(settings.readInt32(QStringLiteral("MainFormWidth")), 660);
+}
+
+TEST_F(DocumentShellTest, startReopensTheLastFileKeepingTheFlags)
+{
+    const QString path = shotFile(QStringLiteral("last.sht"));
+    ASSERT_TRUE(create(kTickerpadKey).writeString(QStringLiteral("LastFile"), path));
+    DocumentShell shell = startedShell(EditorProgram::Tickerpad);
+    EXPECT_EQ(shell.documentPath(), path);
+    EXPECT_FALSE(shell.untitled());
+    EXPECT_EQ(shell.caption(), QStringLiteral("Tickerpad - last.sht [") + path + QLatin1Char(']'));
+}
+
+TEST_F(DocumentShellTest, zoomStaysWithinOneToThree)
+{
+    ASSERT_TRUE(create(kFolionautKey).writeInt32(QStringLiteral("SimulZoom"), 1));
+    DocumentShell shell = startedShell(EditorProgram::Folionaut);
+    EXPECT_FALSE(shell.zoomOutEnabled());
+    EXPECT_TRUE(shell.zoomInEnabled());
+    shell.zoomOut();
+    EXPECT_EQ(shell.settings().simulZoom, 1);
+    for (int i = 0; i < 4; ++i)
+        shell.zoomIn();
+    EXPECT_EQ(shell.settings().simulZoom, 3);
+    EXPECT_FALSE(shell.zoomInEnabled());
+    EXPECT_TRUE(shell.zoomOutEnabled());
+}
+
+TEST_F(DocumentShellTest, promptsOfNewOpenAndClose)
+{
+    DocumentShell shot = startedShell(EditorProgram::Tickerpad);
+    EXPECT_FALSE(shot.unsavedPrompt(PromptCommand::NewOrOpen).has_value());
+    shot.markModified();
+    EXPECT_EQ(shot.unsavedPrompt(PromptCommand::NewOrOpen), QStringLiteral("File \"Untitled\" is not saved.\r Save it?"));
+    EXPECT_EQ(shot.unsavedPrompt(PromptCommand::Close), QStringLiteral("File \"Untitled\" is not saved.\rSave it?"));
+    shot.setLanguage(Language::Slovak);
+    EXPECT_EQ(shot.unsavedPrompt(PromptCommand::NewOrOpen), QStringLiteral("Subor \"Untitled\" nie je ulozeny.\rUlozit ho?"));
+    EXPECT_EQ(shot.unsavedPrompt(PromptCommand::Close), QStringLiteral("Subor \"Untitled\" nie je ulozeny.\rUlozit ho?"));
+
+    DocumentShell page = startedShell(EditorProgram::Folionaut);
+    page.markModified();
+    EXPECT_EQ(page.unsavedPrompt(PromptCommand::NewOrOpen), QStringLiteral("File \"Untitled\" not is saved.\r Save it?"));
+    EXPECT_EQ(page.unsavedPrompt(PromptCommand::Close), QStringLiteral("File \"Untitled\" is not saved.\rSave it?"));
+}
+
+TEST_F(DocumentShellTest, openThroughTheDialogTakesTheFileAndItsBricks)
+{
+    const QString picture = folder + QStringLiteral("/pics/p.pct");
+    const QString path = shotFile(QStringLiteral("b.sht"), {QStringLiteral("\\pics\\p.pct")});
+    DocumentShell shell = startedShell(EditorProgram::Tickerpad);
+    shell.markModified();
+    const OpenOutcome outcome = shell.openChosen(path);
+    EXPECT_TRUE(outcome.answer);
+    EXPECT_FALSE(outcome.error.has_value());
+    EXPECT_EQ(shell.documentPath(), path);
+    EXPECT_FALSE(shell.modified());
+    EXPECT_FALSE(shell.untitled());
+    EXPECT_EQ(shell.settings().documentsFilePath, folder + QLatin1Char('/'));
+    EXPECT_EQ(wirelink::documents::nativePath(shell.shotBricks[0]), picture);
+    EXPECT_EQ(shell.shotMarks[0], QStringLiteral("X"));
+    EXPECT_EQ(shell.shotMarks[1], QStringLiteral("-"));
+
+    // Saved elsewhere, the brick is stored by the rule against the new place.
+    shell.currentPanelName = QStringLiteral("Hall");
+    const QString elsewhere = lumiscroll::test::freshFolder() + QStringLiteral("/c.sht");
+    ASSERT_EQ(shell.saveAs(elsewhere), SaveOutcome::Saved);
+    EXPECT_EQ(shell.documentPath(), elsewhere);
+    const QStringList lines = lumiscroll::readTextLines(elsewhere).lines;
+    EXPECT_EQ(lines.at(1), QStringLiteral("4399175\tHall\tAutonomy"));
+    // Both places lie in the suite folder here, so the brick is stored in
+    // the program folder's form.
+    EXPECT_EQ(lines.at(4), QLatin1Char('.') + QDir(programFolder).relativeFilePath(picture).replace(u'/', u'\\'));
+}
+
+TEST_F(DocumentShellTest, damagedShotIsReportedAndResetUnderItsName)
+{
+    const QString path = build::writeDocument(folder, QStringLiteral("bad.sht"),
+                                              {QStringLiteral("Lumiscroll Tickerpad V2.00"), QStringLiteral("x")});
+    DocumentShell shell = startedShell(EditorProgram::Tickerpad);
+    shell.errorCode = 7;
+    const OpenOutcome outcome = shell.openChosen(path);
+    EXPECT_TRUE(outcome.answer);
+    ASSERT_TRUE(outcome.error.has_value());
+    EXPECT_EQ(*outcome.error, (ErrorDisplay{257, 7, path}));
+    EXPECT_EQ(shell.documentPath(), path);
+    EXPECT_EQ(shell.head.autonomy, QStringLiteral("No Autonomy"));
+    EXPECT_EQ(shell.head.panelCode, 4399175);
+    EXPECT_EQ(shell.panelModel, QStringLiteral("TMS 1120 C"));
+    EXPECT_TRUE(shell.panelName.isEmpty());
+}
+
+TEST_F(DocumentShellTest, pageOpenFailuresKeepThePreviousName)
+{
+    DocumentShell shell = startedShell(EditorProgram::Folionaut);
+    const struct {
+        const char* name;
+        QStringList lines;
+        std::int32_t code;
+        bool answer;
+    } cases[] = {
+        {"wrongHeader", {QStringLiteral("Lumiscroll Folionaut V1.01")}, 351, false},
+        // The reader's exception (a head number missing) is no failure of its
+        // own; the code it leaves is then unknown.
+        {"headCutShort", {QStringLiteral("Lumiscroll Folionaut V1.00")}, 356, false},
+        {"noBricksArray", {QStringLiteral("Lumiscroll Folionaut V1.00"), QStringLiteral("1075028167\tP\tAutonomy")}, 353,
+         false},
+        {"noDataArray",
+         build::withoutLine(build::pageDocument(lumiscroll::PanelCode{1075028167}, 3, QStringList(18, QStringLiteral("None"))),
+                            QStringLiteral("[Data Array]")),
+         354, false},
+        {"shortBricks",
+         build::pageDocument(lumiscroll::PanelCode{1075028167}, 3, QStringList(17, QStringLiteral("None"))), 355,
+         false},
+        {"unknownCode", build::pageDocument(lumiscroll::PanelCode{12345}, 1, QStringList(6, QStringLiteral("None"))),
+         356, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = build::writeDocument(folder, QString::fromLatin1(c.name) + QStringLiteral(".mls"), c.lines);
+        const OpenOutcome outcome = shell.openChosen(path);
+        EXPECT_EQ(outcome.answer, c.answer);
+        ASSERT_TRUE(outcome.error.has_value());
+        EXPECT_EQ(outcome.error->code, c.code);
+        EXPECT_EQ(shell.documentPath(), kUntitled);
+        EXPECT_EQ(shell.head.autonomy, QStringLiteral("Autonomy"));
+        EXPECT_TRUE(shell.multiRowFlag);
+        EXPECT_EQ(shell.panelModel, QStringLiteral("DNF 0307 RH"));
+    }
+}
+
+TEST_F(DocumentShellTest, pageOpenTakesTheLastBrickSetAndTheModelsRows)
+{
+    QStringList lines = build::pageDocument(lumiscroll::PanelCode{1075028167}, 2, QStringList(24, QStringLiteral("None")));
+    lines[5] = QStringLiteral("2\t2");
+    lines[6 + 12] = QStringLiteral("MultiRow");
+    const QString path = build::writeDocument(folder, QStringLiteral("sets.mls"), lines);
+    DocumentShell shell = startedShell(EditorProgram::Folionaut);
+    const OpenOutcome outcome = shell.openChosen(path);
+    EXPECT_TRUE(outcome.answer);
+    EXPECT_FALSE(outcome.error.has_value());
+    EXPECT_EQ(shell.pageBricks[0][0], QStringLiteral("MultiRow"));
+    EXPECT_EQ(shell.rows, 3); // from the panel code, not the file
+}
+
+TEST_F(DocumentShellTest, saveClearsTheModifiedFlagOnlyWhenItSucceeds)
+{
+    const QString path = shotFile(QStringLiteral("s.sht"));
+    DocumentShell shell = startedShell(EditorProgram::Tickerpad);
+    ASSERT_TRUE(shell.openChosen(path).answer);
+    shell.head.authorName = QStringLiteral("Me");
+    shell.markModified();
+    ASSERT_EQ(shell.save(), SaveOutcome::Saved);
+    EXPECT_FALSE(shell.modified());
+    EXPECT_EQ(lumiscroll::readTextLines(path).lines.at(2), QStringLiteral("Me"));
+
+    shell.markModified();
+    EXPECT_EQ(shell.saveAs(folder + QStringLiteral("/missing/x.sht")), SaveOutcome::Failed);
+    EXPECT_TRUE(shell.modified());
+    EXPECT_EQ(shell.documentPath(), path);
+}
+
+TEST_F(DocumentShellTest, closeRemovesTheScratchFilesAndRemembersTheDocument)
+{
+    const QString path = shotFile(QStringLiteral("k.sht"));
+    DocumentShell shell = startedShell(EditorProgram::Tickerpad);
+    ASSERT_TRUE(shell.openChosen(path).answer);
+    ASSERT_TRUE(shell.writeSendCopyFile());
+    const QStringList sendCopy = lumiscroll::readTextLines(shell.sendCopyFile()).lines;
+    EXPECT_EQ(sendCopy.first(), QStringLiteral("Lumiscroll Tickerpad V2.00"));
+    EXPECT_EQ(sendCopy.last(), QStringLiteral("[Macro]"));
+    ASSERT_TRUE(QFileInfo::exists(shell.workingDataFile()));
+    ASSERT_TRUE(shell.close(hkcu));
+    EXPECT_FALSE(QFileInfo::exists(shell.workingDataFile()));
+    EXPECT_FALSE(QFileInfo::exists(shell.sendCopyFile()));
+    EXPECT_EQ(create(kTickerpadKey).readString(QStringLiteral("LastFile")), path);
+    EXPECT_EQ(create(kTickerpadKey).readString(QStringLiteral("ShotsFilePath")), folder + QLatin1Char('/'));
+}
+
+} // namespace
+} // namespace messageediting
