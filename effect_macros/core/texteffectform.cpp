@@ -246,14 +246,7 @@ void TextEffectForm::readParams(const QStringList& p, int repeatCount)
             setValue(control, decodeColor(QLatin1Char('I') + p.at(at), m_colorMode, m_colorSet));
     };
     // A field "P"n or "C"n: the number after its first character.
-    const auto prefixed = [&](int at, const char* control) {
-        if (!filled(p, at))
-            return;
-        const std::optional<int> number = decodeNumberField(p.at(at));
-        if (!number)
-            throw SuiteError(QStringLiteral("'%1' is not a valid integer value").arg(p.at(at).mid(1)));
-        setValue(name(control), *number);
-    };
+    const auto prefixed = [&](int at, const char* control) { readPrefixed(p, at, name(control)); };
     const auto check = [&](int at, const char* control, const QString& expected) {
         if (present(p, at))
             setValue(name(control), p.at(at) == expected ? 1 : 0);
@@ -322,15 +315,7 @@ void TextEffectForm::readParams(const QStringList& p, int repeatCount)
         combo(13, "EntryEffectComboBox", decodeEntryEffect);
         invert(14, 15, "InvertCheckBox");
         prefixed(17, "PauseSpinEdit");
-        readStayMoving(p, 13, name("DateRadioGroup"));
-        if (present(p, 18)) {
-            if (filled(p, 13)) {
-                setValue(name("ClearEffectComboBox"), decodeClearEffect(p.at(18)));
-            } else {
-                check(18, "ShiftOutCheckBox", kShO);
-                setValue(name("ClearEffectComboBox"), 8);
-            }
-        }
+        readStayMoving(p, 13, 18, name("DateRadioGroup"));
         prefixed(20, "ClearPauseSpinEdit");
         break;
     case 8: {
@@ -353,15 +338,7 @@ void TextEffectForm::readParams(const QStringList& p, int repeatCount)
         const QString picture = present(p, 11) ? p.at(11) : QString();
         setValue(name("PictureRadioGroup"), picture == QLatin1String("2") ? 1 : picture == QLatin1String("3") ? 2 : 0);
         prefixed(13, "PauseSpinEdit");
-        readStayMoving(p, 10, name("PicModeRadioGroup"));
-        if (present(p, 14)) {
-            if (filled(p, 10)) {
-                setValue(name("ClearEffectComboBox"), decodeClearEffect(p.at(14)));
-            } else {
-                check(14, "ShiftOutCheckBox", kShO);
-                setValue(name("ClearEffectComboBox"), 8);
-            }
-        }
+        readStayMoving(p, 10, 14, name("PicModeRadioGroup"));
         prefixed(16, "ClearPauseSpinEdit");
         break;
     }
@@ -389,11 +366,30 @@ void TextEffectForm::readPrestring(const QStringList& p)
         setValue(name("PreShiftOutCheckBox"), p.at(7) == kShO ? 1 : 0);
 }
 
-void TextEffectForm::readStayMoving(const QStringList& p, int first, const QString& radio)
+void TextEffectForm::readStayMoving(const QStringList& p, int modeAt, int clearAt, const QString& radio)
 {
-    // The entry effect's place holds a value only in stay mode.
-    if (present(p, first))
-        setValue(radio, filled(p, first) ? 1 : 0);
+    // The entry effect's place holds a value only in stay mode; the clear
+    // effect's place then holds the clear effect, else Shift Out.
+    if (present(p, modeAt))
+        setValue(radio, filled(p, modeAt) ? 1 : 0);
+    if (!present(p, clearAt))
+        return;
+    if (filled(p, modeAt)) {
+        setValue(controlName(s("ClearEffectComboBox")), decodeClearEffect(p.at(clearAt)));
+    } else {
+        setValue(controlName(s("ShiftOutCheckBox")), p.at(clearAt) == kShO ? 1 : 0);
+        setValue(controlName(s("ClearEffectComboBox")), 8);
+    }
+}
+
+void TextEffectForm::readPrefixed(const QStringList& p, int at, const QString& control)
+{
+    if (!filled(p, at))
+        return;
+    const std::optional<int> number = decodeNumberField(p.at(at));
+    if (!number)
+        throw SuiteError(QStringLiteral("'%1' is not a valid integer value").arg(p.at(at).mid(1)));
+    setValue(control, *number);
 }
 
 void TextEffectForm::readColorFlash(const QStringList& p, int repeatCount)
@@ -402,14 +398,8 @@ void TextEffectForm::readColorFlash(const QStringList& p, int repeatCount)
     setValue(name("SpeedComboBox"), decodeSpeed(p.at(0)));
     if (filled(p, 1))
         setValue(name("FontComboBox"), decodeFont(p.at(1)));
-    for (const auto& [at, control] : {std::pair{2, "TimesSpinEdit"}, std::pair{5, "TextOnSpinEdit"}}) {
-        if (!filled(p, at))
-            continue;
-        const std::optional<int> number = decodeNumberField(p.at(at));
-        if (!number)
-            throw SuiteError(QStringLiteral("'%1' is not a valid integer value").arg(p.at(at).mid(1)));
-        setValue(name(control), *number);
-    }
+    readPrefixed(p, 2, name("TimesSpinEdit"));
+    readPrefixed(p, 5, name("TextOnSpinEdit"));
     bool allRead = true;
     for (int step = 1; step <= repeatCount; ++step) {
         if (step > kColorFlashRows || !present(p, 3 * step + 2)) {

@@ -180,6 +180,20 @@ void TextEffectDialog::row(QFormLayout* layout, const QString& caption, QWidget*
     layout->addRow(label, control);
 }
 
+void TextEffectDialog::spinWithUnit(QFormLayout* layout, const QString& caption, const char* suffix, const char* unit)
+{
+    auto* field = new QWidget(this);
+    auto* fieldRow = new QHBoxLayout(field);
+    fieldRow->setContentsMargins(0, 0, 0, 0);
+    QWidget* spin = spinEdit(suffix);
+    fieldRow->addWidget(spin);
+    fieldRow->addWidget(new QLabel(s(unit), this));
+    auto* label = new QLabel(caption, this);
+    label->setObjectName(spin->objectName() + QStringLiteral("Label"));
+    label->setBuddy(spin);
+    layout->addRow(label, field);
+}
+
 // --- layouts of the nine dialogs ---
 
 QStringList TextEffectDialog::clearEffectItems() const
@@ -283,14 +297,7 @@ void TextEffectDialog::buildControls(QVBoxLayout* top)
             options->setTitle(t("Time Options", "Volba zobrazenia casu"));
             buildCommon(layout, true);
             row(layout, {}, checkBox(name("InvertCheckBox"), t("Invert color", "Zamenit farby")));
-            auto* elapsed = new QWidget(this);
-            auto* elapsedRow = new QHBoxLayout(elapsed);
-            elapsedRow->setContentsMargins(0, 0, 0, 0);
-            elapsedRow->addWidget(spinEdit("ElapsedTimeSpinEdit"));
-            elapsedRow->addWidget(new QLabel(QStringLiteral("x 0,1 s"), this));
-            auto* caption = new QLabel(t("Elapsed Time", "Trvanie casu"), this);
-            caption->setObjectName(name("ElapsedTimeSpinEditLabel"));
-            layout->addRow(caption, elapsed);
+            spinWithUnit(layout, t("Elapsed Time", "Trvanie casu"), "ElapsedTimeSpinEdit", "x 0,1 s");
             row(layout, {}, checkBox(name("ShiftOutCheckBox"), t("Shift Out", "Odsun von")));
         } else if (type == 7) {
             options->setTitle(t("Date Options", "Volba zobrazenia datumu"));
@@ -316,17 +323,9 @@ void TextEffectDialog::buildControls(QVBoxLayout* top)
         delete form;
         return;
     }
-    case 8: {
-        auto* pause = new QWidget(this);
-        auto* pauseRow = new QHBoxLayout(pause);
-        pauseRow->setContentsMargins(0, 0, 0, 0);
-        pauseRow->addWidget(spinEdit("PauseSpinEdit"));
-        pauseRow->addWidget(new QLabel(QStringLiteral("x 0,1 sec."), this));
-        auto* caption = new QLabel(t("Value of Pause :", "Hodnota pauzy :"), this);
-        caption->setObjectName(name("PauseSpinEditLabel"));
-        form->addRow(caption, pause);
+    case 8:
+        spinWithUnit(form, t("Value of Pause :", "Hodnota pauzy :"), "PauseSpinEdit", "x 0,1 sec.");
         break;
-    }
     case 9:
         delete form;
         buildColorFlash(top);

@@ -53,6 +53,7 @@ private:
     QGroupBox* radioGroup(const char* suffix, const QString& title, const QStringList& items);
     QLineEdit* textEdit(const QString& objectName);
     void row(QFormLayout* layout, const QString& caption, QWidget* control);
+    void spinWithUnit(QFormLayout* layout, const QString& caption, const char* suffix, const char* unit);
 
     void buildControls(QVBoxLayout* top);
     void buildCommon(QFormLayout* layout, bool speed);

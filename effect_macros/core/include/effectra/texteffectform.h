@@ -84,7 +84,8 @@ private:
     void addValue(const QString& suffix, int defaultValue, int minimum = 0, int maximum = 0);
     void addPrestring();
     void readPrestring(const QStringList& p);
-    void readStayMoving(const QStringList& p, int first, const QString& radio);
+    void readStayMoving(const QStringList& p, int modeAt, int clearAt, const QString& radio);
+    void readPrefixed(const QStringList& p, int at, const QString& control);
     QStringList prestringValues() const;
     void readColorFlash(const QStringList& p, int repeatCount);
     void setStep(int row, bool on);
