@@ -129,7 +129,8 @@ TextEffectForm::TextEffectForm(int type, int colorMode, int colorSet, int langua
     default:
         break;
     }
-    const QString initialText = language == 1 ? QStringLiteral("Tu napiste text") : QStringLiteral("Type your text here");
+    const QString initialText =
+        language == 1 ? QStringLiteral("Tu napiste text") : QStringLiteral("Here enter your text");
     for (const QString& edit : textEdits())
         m_texts.insert(edit, initialText);
     m_texts.insert(nameEdit(), QString());
@@ -336,7 +337,8 @@ void TextEffectForm::readParams(const QStringList& p, int repeatCount)
         prefixed(9, "CycleSpinEdit");
         combo(10, "EntryEffectComboBox", decodeEntryEffect);
         const QString picture = present(p, 11) ? p.at(11) : QString();
-        setValue(name("PictureRadioGroup"), picture == QLatin1String("2") ? 1 : picture == QLatin1String("3") ? 2 : 0);
+        setValue(name("PictureRadioGroup"),
+                 picture == QLatin1String("2") ? 1 : picture == QLatin1String("3") ? 2 : 0);
         prefixed(13, "PauseSpinEdit");
         readStayMoving(p, 10, 14, name("PicModeRadioGroup"));
         prefixed(16, "ClearPauseSpinEdit");
@@ -624,7 +626,8 @@ QString TextEffectForm::textLine() const
         break;
     case 10: {
         // The second text is only shown by the editor.
-        const QString picture = QStringLiteral("Picture") + QString::number(value(controlName(s("PictureRadioGroup"))) + 1);
+        const int number = value(controlName(s("PictureRadioGroup"))) + 1;
+        const QString picture = QStringLiteral("Picture") + QString::number(number);
         line += text.isEmpty() ? QStringLiteral("\"\",") + quotedTextField(picture)
                                : quotedTextField(text) + quotedTextField(QLatin1Char(' ') + picture);
         break;

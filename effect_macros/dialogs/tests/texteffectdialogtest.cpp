@@ -114,7 +114,7 @@ TEST(TextEffectDialogTest, testNewMovingTextForOneColourPanelShowsRedAndBlack)
     EXPECT_TRUE(checked);
     EXPECT_EQ(result, 0); // nothing touched
     EXPECT_EQ(call.block, (QStringList{"(R00C00,002,00,Intro),", "(%H,Y,00,1,,,,,ShO,J,",
-                                       "(%\"Type your text here\",", "()"}));
+                                       "(%\"Here enter your text\",", "()"}));
     EXPECT_EQ(call.params, (QStringList{"H", "R", "00", "01", "", "", "", "", "ShO", ""}));
 }
 
