@@ -3,6 +3,8 @@
 // controls' interplay and a screenshot of each window.
 #include "effectra/effectra.h"
 
+#include "effectra/modulestate.h"
+
 #include "common/testsupport/guitesthelpers.h"
 
 #include <QCheckBox>
@@ -319,6 +321,22 @@ TEST(TextEffectDialogTest, testUnknownPanelShowsMessage261AndNoForm)
     EXPECT_EQ(call.runWithoutWindow(), 261);
     EXPECT_TRUE(shown);
     EXPECT_EQ(call.block, QStringList{QStringLiteral("kept")});
+}
+
+// Loading the library makes the core's messages (readers, compiler) show
+// through ErrorMessage.
+TEST(TextEffectDialogTest, testCoreMessagesShowInTheErrorBox)
+{
+    QString shownText;
+    whenWindowShown(QStringLiteral("ErrorBox"), [&](QWidget* box) {
+        shownText = textOf(box, QStringLiteral("ErrorText"));
+        click(box, QStringLiteral("OKButton"));
+    });
+    MacroMessage message;
+    message.code = 305;
+    message.text1 = QStringLiteral("/data/Noon.sht");
+    ModuleState::instance().errorMessage(message);
+    EXPECT_TRUE(shownText.contains(QStringLiteral("/data/Noon.sht"))) << shownText.toStdString();
 }
 
 TEST(TextEffectDialogTest, testBadFieldIsReportedThroughTheFrame)
