@@ -7,6 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <optional>
 
 namespace effectra {
 
@@ -48,6 +49,16 @@ struct EditTarget {
     int number = 0;         // the block or page sought
     QString fallbackName;   // the name last read before it
 };
+
+// Number wanted among count blocks or pages; the messages name one more than
+// the last when it lies beyond.
+EditTarget targetAmong(int wanted, qsizetype count)
+{
+    EditTarget target;
+    target.found = wanted >= 1 && wanted <= count;
+    target.number = std::clamp(wanted, 1, static_cast<int>(count) + 1);
+    return target;
+}
 
 int editTarget(const MacroFormHost& host, std::int32_t panelCode, EditTarget& target, bool newFlag,
                const ReaderContext& context, const std::function<void(QStringList&)>& replace)
@@ -189,9 +200,7 @@ int editBlock(const MacroFormHost& host, std::int32_t panelCode, const QString& 
     if (!lines)
         return mr::kShotDataMissing;
     const QList<BlockSpan> spans = locateBlocks(*lines, dataArray + 1);
-    EditTarget target;
-    target.found = macroIndex >= 1 && macroIndex <= spans.size();
-    target.number = std::clamp(macroIndex, 1, static_cast<int>(spans.size()) + 1);
+    EditTarget target = targetAmong(macroIndex, spans.size());
     for (qsizetype k = target.number - 2; k >= 0 && target.fallbackName.isEmpty(); --k)
         target.fallbackName = decodeMacroHeader(lines->at(spans.at(k).header)).name;
     target.view = TextFile::fromLines(*lines, fileName);
@@ -212,9 +221,7 @@ int editPage(const MacroFormHost& host, std::int32_t panelCode, const QString& f
     if (!lines)
         return mr::kPageDataMissing;
     const QList<PageSpan> pages = locatePages(*lines, dataArray + 1);
-    EditTarget target;
-    target.found = pageNo >= 1 && pageNo <= pages.size();
-    target.number = std::clamp(pageNo, 1, static_cast<int>(pages.size()) + 1);
+    EditTarget target = targetAmong(pageNo, pages.size());
     if (target.found) {
         // The search for the page's block stays inside the page.
         const PageSpan& page = pages.at(pageNo - 1);
