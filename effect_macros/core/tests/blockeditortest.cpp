@@ -164,6 +164,13 @@ TEST(InsertExportTest, testRewritesTheFileInPlaceAndLeavesItOpen)
     EXPECT_EQ(pageFile.path(), pages);
 }
 
+TEST(InsertExportTest, testAFailedRewriteThrowsAndKeepsWhatTheFileHeld)
+{
+    TextFile file = TextFile::fromLines(lines({"a"}), lumiscroll::test::freshFolder() + s("/gone/data.tmp"));
+    EXPECT_THROW(file.rewrite(lines({"b"})), lumiscroll::SuiteError);
+    EXPECT_EQ(file.readLine(), s("a"));
+}
+
 TEST(InsertExportTest, testAMissingFileIsReportedAndNothingIsCreated)
 {
     const QString path = test::missingPath();
