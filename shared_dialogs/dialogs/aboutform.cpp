@@ -24,8 +24,6 @@ public:
         setFont(bold);
     }
 
-    const std::array<QString, 5>& texts() const { return m_texts; }
-
 protected:
     void paintEvent(QPaintEvent*) override
     {

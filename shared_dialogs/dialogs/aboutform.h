@@ -26,11 +26,6 @@ public:
     AboutForm(const QString& caption, const QString& company, const QString& product, const QString& note,
               const QString& version, const QString& notice, std::int32_t iconIndex, QWidget* parent = nullptr);
 
-    // The nine program icons, loaded when the box is created.
-    const std::array<QPixmap, core::kAboutIconCount>& icons() const { return m_icons; }
-    // Hides the credit panel when it has shown long enough.
-    const QTimer& creditTimer() const { return *m_creditTimer; }
-
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -38,12 +33,13 @@ protected:
 private:
     void showCredit();
 
+    // The nine program icons, loaded when the box is created.
     std::array<QPixmap, core::kAboutIconCount> m_icons;
     QLabel* m_logo = nullptr;
     AboutPaintBox* m_paintBox = nullptr;
     QFrame* m_hiddenPanel = nullptr;
     QPushButton* m_ok = nullptr;
-    QTimer* m_creditTimer = nullptr;
+    QTimer* m_creditTimer = nullptr; // hides the credit when it has shown long enough
 };
 
 // Loads icon OBJ0 to OBJ8 from the library's resources; null for any other

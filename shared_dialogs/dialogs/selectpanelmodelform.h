@@ -32,8 +32,6 @@ public:
     SelectPanelModelForm(core::ModelCatalogue& catalogue, PanelModelMode mode, std::int32_t language,
                          QWidget* parent = nullptr);
 
-    bool detailsShown() const { return m_detailsShown; }
-
 protected:
     void showEvent(QShowEvent* event) override;
 
