@@ -4,6 +4,9 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
 
 namespace sendwise {
 
@@ -14,6 +17,16 @@ void showOnGuiThread(const std::function<void()>& show, const QString& textForLo
         return;
     }
     runOnGuiThread(show);
+}
+
+void centreOnScreen(QWidget* window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr)
+        return;
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(screen->availableGeometry().center());
+    window->move(frame.topLeft());
 }
 
 } // namespace sendwise

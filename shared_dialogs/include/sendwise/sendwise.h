@@ -26,6 +26,7 @@ class QWidget;
 namespace sendwise {
 
 using lumiscroll::ErrorProc;
+using lumiscroll::registry::Root;
 using std::int32_t;
 
 // --- error handling conventions of the libraries ---
@@ -199,8 +200,55 @@ int32_t EditPanelRegistry(RegistryRoot RegRoot, const QString& PanelRegistryKey,
                           const QString& PanelValuePrefix, int32_t& MaxPanels, bool StopAtGap, int32_t PanelCode,
                           int32_t Reserved, const QString& CurrentName, int32_t& ErrorCode, QString& ErrorText,
                           ErrorReserved ErrorReserved, int32_t Language, const ErrorProc& OnError);
+// --- panel model catalogue ---
+
+// The panel model dialog over the catalogue "Types.ktl" (448-byte records,
+// see shared_dialogs/core/paneltypes.h). The catalogue is the first file of:
+// the CatalogFileName stored under PanelModelsKey, ProgDir + that file's
+// name, and, without a stored name, ProgDir + "Types.ktl"; last of all the
+// install's data folder's "Types.ktl". ProgDir is the folder the caller
+// keeps its install data in, ending in "/" (or "\").
+//
+// Nothing shows when no catalogue is found or PanelCode is 0. CatalogOnly
+// false (select mode): the filters and the model of the last call come back
+// from PanelModelsKey (a key of RegRoot, a program's settings key +
+// "\PanelModels"); OK takes the shown model's panel code into PanelCode
+// (not when the list was empty); closing in any way writes "YPointIndex",
+// "ColorIndex", "XPointIndex", "ModelListIndex" (-1 for none) and
+// "CatalogFileName" there, creating the key. CatalogOnly true (browse
+// mode): only Close, the model data always shown, nothing written and
+// PanelCode left as it is. Language 0 English, 1 Slovak. Reserved and the
+// last four are not used. Returns 0.
+int32_t SelectPanelModel(int32_t& PanelCode, int32_t Reserved, bool CatalogOnly, Root RegRoot,
+                         const QString& PanelModelsKey, const QString& ProgDir, int32_t Language,
+                         int32_t& ErrorCode, QString& ErrorText, ErrorReserved ErrorReserved,
+                         const ErrorProc& OnError);
+
+// --- about and comment boxes ---
+
+// The program's about box with the window caption Caption and the program
+// icon IconIndex (0 to 8: OBJ0 to OBJ8; Pixelsmith 1, Glyphor 2, Tickerpad
+// 3, Schedra 4, Drawbox 5, Profilist 6, Quicknote 7, Folionaut 8; any other
+// index shows no icon), with Company, Product, Note, Version and Notice
+// painted top to bottom. Returns 0 once OK closed it. Reserved is not used.
+int32_t LxAboutShow(const QString& Caption, const QString& Company, const QString& Product, const QString& Note,
+                    const QString& Version, const QString& Notice, int32_t IconIndex, int32_t Reserved);
+
+// Shows a document's author and comment under the window caption Caption.
+// Comment is in the documents' one-line form, each line break written as
+// three backslashes; the box shows real line breaks. ReadOnly: both fields
+// read-only, only "&Close". Otherwise both editable with OK and Cancel;
+// after OK, Author and Comment (in the one-line form again) are written
+// back, else they stay. Language 0 English, 1 Slovak. Reserved is not
+// used. Returns 0.
+int32_t LxCommentShow(const QString& Caption, bool ReadOnly, QString& Author, QString& Comment, int32_t Language,
+                      int32_t Reserved);
 
 // --- helpers for the suite's windows (GUI thread) ---
+
+// An ErrorProc for the programs: text in the error box with OK, from any
+// thread.
+void showErrorText(const QString& text);
 
 // Opens the page of a help topic in the desktop's browser, from the help
 // folder of the install's data folder (the contents page when the topic has
