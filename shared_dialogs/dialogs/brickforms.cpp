@@ -61,14 +61,14 @@ constexpr int kMargin = 8;
 constexpr int kGroupWidth = 440;
 constexpr int kPanelLeft = 10;
 constexpr int kPanelTop = 24;
-constexpr int kPanelPitch = 30;
+constexpr int kPanelPitch = 32;
 constexpr int kPanelWidth = 420;
 constexpr int kPanelHeight = 24;
 constexpr int kGroupHeight = kPanelTop + 3 * kPanelPitch + 4;
 constexpr int kGroupGap = 8;
 constexpr int kButtonLeft = kMargin + kGroupWidth + 12;
 constexpr int kButtonWidth = 100;
-constexpr int kButtonHeight = 28;
+constexpr int kButtonHeight = 24;
 constexpr int kWindowWidth = kButtonLeft + kButtonWidth + kMargin;
 constexpr int kGapBelowLastGroup = 13;
 
@@ -104,11 +104,11 @@ ButtonSet buttons(QDialog* dialog, const core::BrickDialogTexts& texts, int top)
 {
     ButtonSet set{};
     set.ok = button(dialog, QStringLiteral("OKBitBtn"), texts.ok, top);
-    set.cancel = button(dialog, QStringLiteral("CancelBitBtn"), texts.cancel, top + 34);
-    set.select = button(dialog, QStringLiteral("SelectBitBtn"), texts.select, top + 86);
-    set.change = button(dialog, QStringLiteral("ChangeBitBtn"), texts.change, top + 120);
-    set.remove = button(dialog, QStringLiteral("RemoveBitBtn"), texts.remove, top + 154);
-    set.edit = button(dialog, QStringLiteral("EditBitBtn"), texts.edit, top + 188);
+    set.cancel = button(dialog, QStringLiteral("CancelBitBtn"), texts.cancel, top + 26);
+    set.select = button(dialog, QStringLiteral("SelectBitBtn"), texts.select, top + 56);
+    set.change = button(dialog, QStringLiteral("ChangeBitBtn"), texts.change, top + 82);
+    set.remove = button(dialog, QStringLiteral("RemoveBitBtn"), texts.remove, top + 108);
+    set.edit = button(dialog, QStringLiteral("EditBitBtn"), texts.edit, top + 134);
     set.ok->setDefault(true);
     QObject::connect(set.ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(set.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
@@ -238,7 +238,7 @@ LxBricksEditForm::LxBricksEditForm(const core::SingleRowBricks& bricks, std::int
             bottom = group->geometry().bottom() + 1;
     }
 
-    const ButtonSet set = buttons(this, texts, kMargin + 6);
+    const ButtonSet set = buttons(this, texts, kMargin);
     set.edit->setEnabled(false);
     connect(set.select, &QPushButton::clicked, this, [this] {
         m_bricks.selectNext();
@@ -322,7 +322,7 @@ MLBricksEditForm::MLBricksEditForm(const core::PageBricks& bricks, bool fontsToo
             bottom = group->geometry().bottom() + 1;
     }
 
-    const ButtonSet set = buttons(this, texts, groupsTop + 6);
+    const ButtonSet set = buttons(this, texts, kMargin);
     m_edit = set.edit;
     connect(set.select, &QPushButton::clicked, this, [this] {
         m_bricks.selectNext();
