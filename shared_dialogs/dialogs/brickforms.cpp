@@ -118,6 +118,7 @@ ButtonSet buttons(QDialog* dialog, const core::BrickDialogTexts& texts, int top)
 std::int32_t checkBrick(BrickKind kind, const QString& file, std::int32_t panelCode)
 {
     const ErrorProc onError(&BrickErrorProc);
+    WaitCursor hourglass;
     switch (kind) {
     case BrickKind::Picture:
         return wirelink::CheckPicture(file, panelCode, false, onError);
@@ -158,6 +159,7 @@ core::PictureFit readPictureFit(const QString& file)
                  bytesPerBand = 0, totalBytes = 0, s6 = 0, s7 = 0, s8 = 0, s9 = 0, s10 = 0;
     QString panelName, unknown, author, memo, spare;
     bool multiLine = false, b1 = false, b2 = false, b3 = false;
+    WaitCursor hourglass;
     wirelink::GetPictureHead(file, panelCode, panelName, headOk, headError, unknown, author, memo, spare, multiLine,
                              modul, height, width, s1, s2, line7, blocks, colorMode, color, colorCount, s3, s4, s5,
                              bytesPerBand, totalBytes, s6, s7, s8, s9, s10, b1, b2, b3, ErrorProc(&BrickErrorProc));

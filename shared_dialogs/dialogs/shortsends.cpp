@@ -85,7 +85,8 @@ int32_t SendStringAll(const QString& Text, bool EntryDialog, int32_t Kind, const
         form->setMode(SendStringForm::Mode::Choice);
 
     if (CheckSyntax) {
-        const int32_t code = wirelink::CheckStringSyntax(text, Kind, PanelCode, ErrorCode, ErrorText, sendError);
+        const int32_t code = withWaitCursor(
+            [&] { return wirelink::CheckStringSyntax(text, Kind, PanelCode, ErrorCode, ErrorText, sendError); });
         if (code != 0) {
             ErrorMessage(code, 0, kNoText, QStringLiteral("CheckString"), text, kNoText, ReportErrorMode,
                          ErrorShowTime, Language);

@@ -366,6 +366,34 @@ TEST_F(BrickExportsTest, testLxEditBricksOkWritesBackAndCancelKeeps)
     EXPECT_TRUE(modified);
 }
 
+TEST_F(BrickExportsTest, testAFileThatFailsWirelinksCheckIsReportedInTheTimedWindow)
+{
+    const QString bad = wirelink::documents::test::writeDocument(folder, QStringLiteral("Bad.pct"),
+                                                                 {QStringLiteral("not a picture")});
+    std::deque<std::optional<QString>> chosen{bad, std::nullopt};
+    BrickDialogHooks hooks = standardBrickHooks();
+    hooks.chooseFile = [&chosen](QWidget*, const QString&) {
+        auto next = chosen.front();
+        chosen.pop_front();
+        return next;
+    };
+    LxBricksEditForm form(core::SingleRowBricks(singleSlots(), true), kMultiRowCode, 1, hooks);
+    form.show();
+    QStringList rows;
+    bool okShown = true;
+    whenWindowShown(QStringLiteral("TReportForm"), [&](QWidget* w) {
+        for (int row = 1; row <= 5; ++row)
+            rows.append(textOf(w, QStringLiteral("Row%1").arg(row)));
+        okShown = getChild<QPushButton>(w, QStringLiteral("ReportOKBitBtn"))->isVisible();
+    });
+    click(&form, QStringLiteral("ChangeBitBtn"));
+    EXPECT_TRUE(rows.join(QLatin1Char('|')).contains(bad)) << rows.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(okShown) << "the timed report";
+    EXPECT_TRUE(chosen.empty()) << "the open dialog came back after the report";
+    EXPECT_EQ(form.bricks().slot(1), QStringLiteral("/d/p1.pct"));
+    EXPECT_FALSE(form.bricks().modified());
+}
+
 TEST_F(BrickExportsTest, testMLEditBricksTakesATallPictureOnOk)
 {
     namespace docs = wirelink::documents::test;
