@@ -145,14 +145,12 @@ void PanelChoice::fill(Mode mode, const QStringList& openPorts, const PanelDirec
 {
     m_mode = mode;
 
+    // A port or address the lists do not offer gives way to their first
+    // item once the user chooses by port; by name the panel decides.
     m_ports = openPorts;
-    m_portIndex = indexIn(m_ports, m_port);
-    if (m_portIndex < 0) {
-        if (m_ports.isEmpty())
-            m_ports.append(QString::fromLatin1(lumiscroll::serial::kDefaultPortName));
-        m_portIndex = 0;
-        m_port = m_ports.front();
-    }
+    if (m_ports.isEmpty())
+        m_ports.append(QString::fromLatin1(lumiscroll::serial::kDefaultPortName));
+    m_portIndex = std::max(0, indexIn(m_ports, m_port));
 
     const QStringList addresses = addressItems();
     m_addressIndex = 0;
@@ -162,7 +160,6 @@ void PanelChoice::fill(Mode mode, const QStringList& openPorts, const PanelDirec
             break;
         }
     }
-    m_address = m_addressIndex;
 
     m_panelNames.clear();
     m_panelSettings.clear();

@@ -143,15 +143,15 @@ TEST_F(PanelChoiceTest, testUnknownDefaultNameTakesTheFirst)
 
 TEST_F(PanelChoiceTest, testByNameWithoutPanelsKeepsThePortAndAddress)
 {
-    PanelChoice choice(QStringLiteral("ttyUSB1"), 33, QStringLiteral("Hall"));
+    PanelChoice choice(QStringLiteral("ttyACM7"), 33, QStringLiteral("Hall"));
     choice.fill(PanelChoice::Mode::Name, ports, directory);
     EXPECT_TRUE(choice.firstList().isEmpty());
     EXPECT_TRUE(choice.secondList().isEmpty());
     EXPECT_EQ(choice.firstIndex(), -1);
-    EXPECT_EQ(choice.port(), QStringLiteral("ttyUSB1"));
+    EXPECT_EQ(choice.port(), QStringLiteral("ttyACM7")) << "a port that is not open now stays";
     EXPECT_EQ(choice.address(), 33);
     choice.chooseFirst(0, directory);
-    EXPECT_EQ(choice.port(), QStringLiteral("ttyUSB1"));
+    EXPECT_EQ(choice.port(), QStringLiteral("ttyACM7"));
 }
 
 TEST_F(PanelChoiceTest, testTheScanStopsAtOneHundredPanels)
