@@ -7,21 +7,13 @@
 #include "shared_dialogs/dialogs/brickforms.h"
 #include "shared_dialogs/dialogs/entrytdform.h"
 #include "shared_dialogs/dialogs/errorprocs.h"
+#include "shared_dialogs/dialogs/guidisplay.h"
 #include "wirelink/wirelink.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace sendwise {
-namespace {
-
-bool haveWidgets()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
-} // namespace
-
 int32_t LxEntryTimeDate(const QString& Caption, int32_t Reserved, int32_t PanelCode, const QString& LogFileName,
                         const QString& Port, const QString& CommParam, int32_t Address, int32_t& ErrorCode,
                         QString& ErrorText, int32_t Language, const ErrorProc& OnError)
@@ -30,7 +22,7 @@ int32_t LxEntryTimeDate(const QString& Caption, int32_t Reserved, int32_t PanelC
     (void)OnError;
     bool useGivenTime = false;
     double days = 0.0;
-    if (haveWidgets()) {
+    if (haveWidgetApplication()) {
         EntryTimeDateForm form(Caption, core::dateConventions(QLocale()));
         form.exec();
         useGivenTime = !form.bySystem();
@@ -53,7 +45,7 @@ int32_t LxEditBricks(QString& ShotPath1, QString& ShotPath2, QString& ShotPath3,
 {
     (void)Reserved, (void)RegRoot, (void)RegistryKey, (void)ErrorCode, (void)ErrorText, (void)Reserved2,
         (void)OnError;
-    if (!haveWidgets())
+    if (!haveWidgetApplication())
         return 0;
     std::array<QString*, core::SingleRowBricks::kSlots> slots{&PicturePath1, &PicturePath2, &PicturePath3,
                                                              &FontPath1,    &FontPath2,    &FontPath3,
@@ -78,7 +70,7 @@ int32_t MLEditBricks(QStringList& Bricks, int32_t RowCount, int32_t BrickSets, i
 {
     (void)BrickSets, (void)Reserved, (void)Reserved2, (void)RegRoot, (void)RegistryKey, (void)ErrorCode,
         (void)ErrorText, (void)Reserved3, (void)OnError;
-    if (!haveWidgets())
+    if (!haveWidgetApplication())
         return 0;
     MLBricksEditForm form(core::PageBricks(Bricks, RowCount, CurrentRow, FontsToo, PanelCode), FontsToo, PanelCode,
                           Language, readEditorLink(QStringLiteral("PixelsmithLink")),

@@ -7,6 +7,9 @@
 
 namespace sendwise {
 
+// Windows need a widget application; without one there is nothing to show.
+bool haveWidgetApplication();
+
 // Runs show on the GUI thread and waits until it is over. Without a widget
 // application no window can exist; the text then goes to the log instead,
 // so that the error is not lost.

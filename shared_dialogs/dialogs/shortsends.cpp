@@ -5,23 +5,19 @@
 
 #include "shared_dialogs/core/panelchoice.h"
 #include "shared_dialogs/dialogs/errorprocs.h"
+#include "shared_dialogs/dialogs/guidisplay.h"
 #include "shared_dialogs/dialogs/sendstringform.h"
 #include "wirelink/wirelink.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 
 #include <optional>
 
 namespace sendwise {
 namespace {
 
-// Windows need a widget application; without one the windows are left out
-// (an entry or a choice then counts as cancelled).
-bool haveWidgets()
-{
-    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-}
-
+// Without a widget application the windows are left out: an entry or a
+// choice then counts as cancelled.
 constexpr int32_t kConnectTimeoutMs = 5000;
 const QString kNoText;
 
@@ -41,7 +37,7 @@ int32_t CheckConnect(int32_t PanelCode, int32_t Timeout, bool ReportErrorMode, i
     (void)OnError;
     // The notice paints once and is not repainted while the check blocks.
     std::optional<CheckConnectionForm> notice;
-    if (haveWidgets()) {
+    if (haveWidgetApplication()) {
         notice.emplace(Language);
         notice->show();
         QCoreApplication::processEvents();
@@ -70,7 +66,7 @@ int32_t SendStringAll(const QString& Text, bool EntryDialog, int32_t Kind, const
     const ErrorProc sendError(&SendErrorProc);
     const core::RegistryPanelDirectory panels(RegRoot, PanelRegistryKey, PanelKeyPrefix, PanelValuePrefix);
     std::optional<SendStringForm> form;
-    if (haveWidgets())
+    if (haveWidgetApplication())
         form.emplace(Text, EntryCaption, SelectCaption, core::PanelChoice(Port, Address, DefaultPanelName),
                      DfltPortRequestMode, PanelCode, panels, core::currentPortLister());
 
@@ -137,7 +133,7 @@ int32_t SendSynchroAll(const QString& Caption, bool ReportErrorMode, int32_t Err
 
     Target target{Port, Address};
     if (PortRequest) {
-        if (!haveWidgets())
+        if (!haveWidgetApplication())
             return 0;
         SendStringForm form(kNoText, kNoText, Caption, core::PanelChoice(Port, Address, DefaultPanelName),
                             DfltPortRequestMode, PanelCode, panels, core::currentPortLister());
