@@ -10,9 +10,14 @@
 
 namespace sendwise {
 
+bool haveWidgetApplication()
+{
+    return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 void showOnGuiThread(const std::function<void()>& show, const QString& textForLog)
 {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
+    if (!haveWidgetApplication()) {
         qWarning().noquote() << textForLog;
         return;
     }

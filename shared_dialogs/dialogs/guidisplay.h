@@ -9,6 +9,9 @@ class QWidget;
 
 namespace sendwise {
 
+// Windows need a widget application; without one there is nothing to show.
+bool haveWidgetApplication();
+
 // Runs show on the GUI thread and waits until it is over. Without a widget
 // application no window can exist; the text then goes to the log instead,
 // so that the error is not lost.

@@ -277,4 +277,83 @@ decltype(auto) withWaitCursor(Work&& work)
     return std::forward<Work>(work)();
 }
 
+// --- short sends: stored message, synchronisation mark, connection check ---
+//
+// All three run on the calling GUI thread and block it while they talk to
+// the panel. The panel registry (RegRoot, PanelRegistryKey, PanelKeyPrefix,
+// PanelValuePrefix, MaxPanels, StopAtGap) is read only for the choice by
+// name, which scans panels 0 to 99 up to the first missing one whatever
+// MaxPanels and StopAtGap say. Port names are those of Wirelink.
+
+// Checks and sends one panel command string, optionally after the entry
+// window (the user edits a copy of Text; the caller's variable keeps its
+// text) and the choice of port and address or registered panel. Returns 0
+// when the text was sent or the user cancelled, else the code it showed
+// (syntax, connection check or send). ErrorCode and ErrorText are handed to
+// Wirelink; OnError is not used.
+int32_t SendStringAll(const QString& Text, bool EntryDialog, int32_t Kind, const QString& EntryCaption,
+                      const QString& SelectCaption, bool ReportErrorMode, int32_t ErrorShowTime, int32_t Language,
+                      bool CheckSyntax, bool Send, bool SynchroAfter, int32_t InterDelay, const QString& Port,
+                      const QString& CommParam, int32_t Address, int32_t PanelCode, int32_t EndChars,
+                      bool PortRequest, bool DfltPortRequestMode, bool CheckConnect,
+                      lumiscroll::registry::Root RegRoot, const QString& PanelRegistryKey,
+                      const QString& PanelKeyPrefix, const QString& PanelValuePrefix, int32_t& MaxPanels,
+                      bool StopAtGap, const QString& DefaultPanelName, int32_t& ErrorCode, QString& ErrorText,
+                      const ErrorProc& OnError);
+
+// Sends the synchronisation mark (variable flag 6 set), optionally after
+// the choice window (Caption). Returns 0 when it was sent, the user
+// cancelled or the connection check failed (that failure is shown), else
+// the send's code, which is shown too.
+int32_t SendSynchroAll(const QString& Caption, bool ReportErrorMode, int32_t ErrorShowTime, const QString& Port,
+                       const QString& CommParam, int32_t Address, int32_t PanelCode, bool PortRequest,
+                       bool DfltPortRequestMode, bool CheckConnect, lumiscroll::registry::Root RegRoot,
+                       const QString& PanelRegistryKey, const QString& PanelKeyPrefix,
+                       const QString& PanelValuePrefix, int32_t& MaxPanels, bool StopAtGap,
+                       const QString& DefaultPanelName, int32_t& ErrorCode, QString& ErrorText, int32_t Language,
+                       const ErrorProc& OnError);
+
+// Asks the panel whether it answers (Wirelink CheckConnection) under the
+// "Connection checking ..." notice, for up to Timeout ms, and shows the
+// error when it does not. Returns CheckConnection's code.
+int32_t CheckConnect(int32_t PanelCode, int32_t Timeout, bool ReportErrorMode, int32_t ErrorShowTime,
+                     const QString& Port, const QString& CommParam, int32_t Address, int32_t EndChars,
+                     const QString& LogFileName, int32_t& ErrorCode, QString& ErrorText, int32_t Language,
+                     const ErrorProc& OnError);
+
+// --- time and date entry ---
+
+// The manual time and date window (Caption), then Wirelink SendTimeDate:
+// the window's date and time after "By Setting", the system time after "By
+// System" or when the window is closed otherwise. The send's result is
+// neither shown nor returned (Wirelink may log it). Returns 0.
+int32_t LxEntryTimeDate(const QString& Caption, int32_t Reserved, int32_t PanelCode, const QString& LogFileName,
+                        const QString& Port, const QString& CommParam, int32_t Address, int32_t& ErrorCode,
+                        QString& ErrorText, int32_t Language, const ErrorProc& OnError);
+
+// --- brick slot editors ---
+//
+// A slot holds a path, "None" or (page documents) "MultiRow". Each chosen
+// file is checked against PanelCode before it is taken. The caller's
+// variables change only when the dialog ends with OK. RegRoot, RegistryKey,
+// ErrorCode, ErrorText, ErrorReserved and OnError are not used.
+
+// The nine slots of a single-row document; the shot slots only when
+// ShotsVisible. Returns 0.
+int32_t LxEditBricks(QString& ShotPath1, QString& ShotPath2, QString& ShotPath3, QString& PicturePath1,
+                     QString& PicturePath2, QString& PicturePath3, QString& FontPath1, QString& FontPath2,
+                     QString& FontPath3, int32_t PanelCode, int32_t Reserved, bool ShotsVisible,
+                     lumiscroll::registry::Root RegRoot, const QString& RegistryKey, bool& Modified,
+                     int32_t Language, int32_t& ErrorCode, QString& ErrorText, ErrorReserved Reserved2,
+                     const ErrorProc& OnError);
+
+// The six slots of each row of a page document (Bricks: six entries per
+// row, Picture 1-3 then Font 1-3; RowCount 1 to 7; CurrentRow 1-based);
+// the font slots only when FontsToo. On OK Bricks is refilled with
+// RowCount x 6 entries. BrickSets is not used. Returns 0.
+int32_t MLEditBricks(QStringList& Bricks, int32_t RowCount, int32_t BrickSets, int32_t CurrentRow, int32_t Reserved,
+                     int32_t PanelCode, int32_t Reserved2, bool FontsToo, lumiscroll::registry::Root RegRoot,
+                     const QString& RegistryKey, bool& Modified, int32_t Language, int32_t& ErrorCode,
+                     QString& ErrorText, ErrorReserved Reserved3, const ErrorProc& OnError);
+
 } // namespace sendwise
