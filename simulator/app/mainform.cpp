@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include <cstring>
@@ -86,16 +87,15 @@ QToolButton* TMainForm::addButton(const QString& name, const QString& caption)
     auto* button = new QToolButton(m_toolBar);
     button->setObjectName(name);
     button->setText(caption);
-    m_toolBar->addWidget(button);
+    button->setProperty("toolBarAction", QVariant::fromValue<QObject*>(m_toolBar->addWidget(button)));
     return button;
 }
 
 void TMainForm::setButtonVisible(QToolButton* button, bool visible)
 {
-    for (QAction* action : m_toolBar->actions()) {
-        if (m_toolBar->widgetForAction(action) == button)
-            action->setVisible(visible);
-    }
+    if (auto* action = qobject_cast<QAction*>(button->property("toolBarAction").value<QObject*>()))
+        action->setVisible(visible);
+    button->setVisible(visible); // at once, not at the tool bar's next layout
 }
 
 void TMainForm::showEvent(QShowEvent* event)

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
+#include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -77,7 +79,10 @@ TEST_F(MainForm, OpensTheSampleShotAndRunsIt)
     };
     EXPECT_TRUE(waitFor([&] { return litLeds() > 300; })) << litLeds();
     const QImage frame = form->panelView()->frameImage();
-    frame.save(QDir(QStringLiteral(LUMISCROLL_SAMPLES "/../build/screenshots")).filePath(QStringLiteral("mirage-frame.png")));
+    // The window grab misses an OpenGL surface's content; the frame it shows is saved beside it.
+    QLabel shown;
+    shown.setPixmap(QPixmap::fromImage(frame));
+    lumiscroll::test::saveScreenshot(&shown, QStringLiteral("mirage-frame"));
     lumiscroll::test::saveScreenshot(form.get(), QStringLiteral("mirage-window"));
 
     lumiscroll::test::click(form.get(), QStringLiteral("Start"));
