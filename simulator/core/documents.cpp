@@ -172,14 +172,9 @@ public:
     explicit BoxSink(const OpenContext& context) : m_context(context) {}
     void errorMessage(const effectra::MacroMessage& message) override
     {
-        if (!m_context.showError)
-            return;
-        QStringList parts;
-        for (const QString& part : {message.text1, message.text2, message.text3, message.text4}) {
-            if (!part.isEmpty())
-                parts << part;
-        }
-        m_context.showError(parts.join(u'\n'));
+        if (m_context.showError)
+            m_context.showError(macroMessageText(message.code, message.text2, message.text3, message.text4,
+                                                 m_context.language));
     }
 
 private:
@@ -315,6 +310,22 @@ void loadBuiltinFonts(RowStore& row, int moduleType)
         for (std::size_t g = 0; g < kGlyphs; ++g)
             std::copy_n(set[f][g], kGlyphBytes, row.fonts[f][g].begin());
     }
+}
+
+QString macroMessageText(int code, const QString& blockNumber, const QString& headerLine, const QString& file,
+                         int language)
+{
+    QString head;
+    if (code == 304)
+        head = text(language, "Invalid Macro number", "Neplatne cislo Macra");
+    else if (code == 305)
+        head = text(language, "Unsupported Macro", "Nepodporovane Macro");
+    else
+        head = QString::number(code);
+    // The header's second field is its macro number.
+    const QString number = headerLine.section(u',', 1, 1);
+    return head + QStringLiteral(" \"") + number + QStringLiteral("\"\n") + text(language, "Row:", "Riadok:")
+           + blockNumber + u'\n' + headerLine + u'\n' + file;
 }
 
 QString syntaxMessage(int result, int language)

@@ -69,6 +69,11 @@ struct RowCompileResult {
 RowCompileResult compileRowFile(const QString& inputFile, const QString& playFile, const RowBricks& bricks,
                                 int streamLimit, int language);
 
+// The box of a macro block the pre-processing leaves out: 304 (its macro
+// number is no number) or 305 (no macro of the table).
+QString macroMessageText(int code, const QString& blockNumber, const QString& headerLine, const QString& file,
+                         int language);
+
 // Texts of the compiler's results 270 to 281.
 QString syntaxMessage(int result, int language);
 

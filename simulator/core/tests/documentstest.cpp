@@ -153,6 +153,25 @@ TEST_F(Open, PageWithTooFewBricksIsRefused)
     EXPECT_EQ(openPage(page, document, context).error, QStringLiteral("Uncorrect Bricks array."));
 }
 
+TEST_F(Open, ABlockWithAnUnknownMacroIsShownAndLeftOut)
+{
+    QStringList lines = lumiscroll::readTextLines(samples("welcome.sht")).lines;
+    const qsizetype header = lines.indexOf(QStringLiteral("(R00C00,002,00,Welcome),"));
+    ASSERT_GE(header, 0);
+    lines[header] = QStringLiteral("(R00C00,099,00,Welcome),");
+    const QString shot = builders::writeDocument(docs, QStringLiteral("unknown.sht"), lines);
+    ASSERT_TRUE(openShot(shot, document, context).ok);
+    ASSERT_EQ(shown.size(), 1);
+    const QStringList box = shown.first().split(u'\n');
+    ASSERT_EQ(box.size(), 4) << shown.first().toStdString();
+    EXPECT_EQ(box[0], QStringLiteral("Unsupported Macro \"099\""));
+    EXPECT_TRUE(box[1].startsWith(QStringLiteral("Row:")));
+    EXPECT_EQ(box[2], QStringLiteral("(R00C00,099,00,Welcome),"));
+    EXPECT_EQ(box[3], QDir(program).filePath(QStringLiteral("Simul.tmp")));
+    // The other blocks still play.
+    EXPECT_GT(bytesOf(QDir(program).filePath(QStringLiteral("Play1.tmp"))).size(), 40);
+}
+
 TEST(ScratchFiles, EveryRowsFilesAndTheShotFlowsTwo)
 {
     const QStringList files = scratchFiles(QStringLiteral("/p"));
