@@ -128,7 +128,13 @@ void RowInterpreter::run()
     m_record.active = true;
     if (!m_driver.waitDrawReady())
         return;
-    while (step()) {
+    constexpr int kBytesBeforeBreath = 4096;
+    while (!m_driver.stopRequested() && step()) {
+        if (++m_bytesSinceWait >= kBytesBeforeBreath) {
+            m_bytesSinceWait = 0;
+            if (!m_driver.sleepMs(1))
+                return;
+        }
     }
 }
 
@@ -168,6 +174,7 @@ void RowInterpreter::clearEntry()
 
 bool RowInterpreter::showFrames(int frames)
 {
+    m_bytesSinceWait = 0;
     for (int i = 0; i < frames; ++i) {
         m_record.drawRequest = true;
         if (!m_driver.waitFrameShown(m_setup.rowIndex))

@@ -61,6 +61,7 @@ public:
     virtual bool sleepMs(int ms) = 0;
     // Until the predicate holds, polling.
     virtual bool waitUntil(const std::function<bool()>& condition) = 0;
+    virtual bool stopRequested() const = 0;
 };
 
 // The live driver: 1 ms polls on a clock, leaving on a stop request.
@@ -73,6 +74,7 @@ public:
     bool waitFlipDone(int rowIndex) override;
     bool sleepMs(int ms) override;
     bool waitUntil(const std::function<bool()>& condition) override;
+    bool stopRequested() const override { return m_stop; }
 
 private:
     SharedPanel& m_panel;
@@ -145,6 +147,9 @@ private:
     bool m_dateMode = false;
     bool m_pictureMode = false;
     int m_pictureNumber = 0;
+    // Bytes run since the row last waited for anything: a stream that shows
+    // nothing (only the restart byte, say) must still let the machine breathe.
+    int m_bytesSinceWait = 0;
 };
 
 } // namespace mirage

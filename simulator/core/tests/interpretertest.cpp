@@ -13,7 +13,8 @@ namespace {
 // runs out. Pauses only count their milliseconds.
 class InlineDriver final : public FrameDriver {
 public:
-    InlineDriver(SharedPanel& panel, int maxFrames) : m_panel(panel), m_maxFrames(maxFrames) {}
+    InlineDriver(SharedPanel& panel, int maxFrames, int sleepBudgetMs = 2000)
+        : m_sleepBudgetMs(sleepBudgetMs), m_panel(panel), m_maxFrames(maxFrames) {}
     bool waitDrawReady() override { return true; }
     bool waitFrameShown(int rowIndex) override
     {
@@ -26,9 +27,14 @@ public:
     bool sleepMs(int ms) override
     {
         sleptMs += ms;
-        return true;
+        return sleptMs < m_sleepBudgetMs;
     }
     bool waitUntil(const std::function<bool()>& condition) override { return condition(); }
+    bool stopRequested() const override
+    {
+        return static_cast<int>(frames.size()) >= m_maxFrames || sleptMs >= m_sleepBudgetMs;
+    }
+    const int m_sleepBudgetMs;
 
     std::vector<RowBuffer> frames;
     int sleptMs = 0;
@@ -72,10 +78,11 @@ std::vector<int> litColumns(const RowBuffer& buffer, int width, int ledRow = 0)
 
 class Interpreter : public ::testing::Test {
 protected:
-    void play(std::initializer_list<int> bytes, int maxFrames, lumiscroll::PanelCode code = 4399175)
+    void play(std::initializer_list<int> bytes, int maxFrames, lumiscroll::PanelCode code = 4399175,
+              int sleepBudgetMs = 2000)
     {
         panel.reset(panelGeometry(code));
-        driver = std::make_unique<InlineDriver>(panel, maxFrames);
+        driver = std::make_unique<InlineDriver>(panel, maxFrames, sleepBudgetMs);
         RowSetup setup;
         for (int b : bytes)
             setup.stream.append(static_cast<char>(b));
@@ -230,6 +237,17 @@ TEST_F(Interpreter, EffectsRevealThePreparedText)
         EXPECT_EQ(litColumns(driver->frames.back(), width()).size(), 1u) << effect;
         for (int t = 0; t < 10; ++t)
             EXPECT_EQ(litColumns(driver->frames.back(), width(), t).size(), 1u) << effect << " row " << t;
+    }
+}
+
+TEST_F(Interpreter, AStreamThatShowsNothingStillStops)
+{
+    // An empty shot compiles to the restart byte alone; an endless repeat of
+    // nothing is no better. Both must still reach the stop check.
+    for (auto stream : {std::initializer_list<int>{192}, std::initializer_list<int>{208, 0, 199}}) {
+        play(stream, 100, 4399175, 5);
+        EXPECT_TRUE(driver->frames.empty());
+        EXPECT_GE(driver->sleptMs, 5);
     }
 }
 
