@@ -1,4 +1,5 @@
 #include "simulator/core/interpreter.h"
+#include "simulator/core/tests/inlinedriver.h"
 
 #include <gtest/gtest.h>
 
@@ -8,41 +9,7 @@
 namespace mirage {
 namespace {
 
-// Plays a row on the test's own thread: every frame the row asks for is
-// drawn at once and the row's shown buffer recorded, until a frame budget
-// runs out. Pauses only count their milliseconds.
-class InlineDriver final : public FrameDriver {
-public:
-    InlineDriver(SharedPanel& panel, int maxFrames, int sleepBudgetMs = 2000)
-        : m_sleepBudgetMs(sleepBudgetMs), m_panel(panel), m_maxFrames(maxFrames) {}
-    bool waitDrawReady() override { return true; }
-    bool waitFrameShown(int rowIndex) override
-    {
-        finishFrame(m_panel);
-        const RowRecord& row = m_panel.rows[static_cast<std::size_t>(rowIndex)];
-        frames.push_back(row.buffers[static_cast<std::size_t>(row.shown.load())]);
-        return static_cast<int>(frames.size()) < m_maxFrames;
-    }
-    bool waitFlipDone(int) override { return true; }
-    bool sleepMs(int ms) override
-    {
-        sleptMs += ms;
-        return sleptMs < m_sleepBudgetMs;
-    }
-    bool waitUntil(const std::function<bool()>& condition) override { return condition(); }
-    bool stopRequested() const override
-    {
-        return static_cast<int>(frames.size()) >= m_maxFrames || sleptMs >= m_sleepBudgetMs;
-    }
-    const int m_sleepBudgetMs;
-
-    std::vector<RowBuffer> frames;
-    int sleptMs = 0;
-
-private:
-    SharedPanel& m_panel;
-    int m_maxFrames;
-};
+using test::InlineDriver;
 
 // A store whose font 0 holds test glyphs: glyph 'I' is a bar of width 3
 // (a lit column 0), glyph 'W' fills both halves and has width 16.
