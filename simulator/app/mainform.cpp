@@ -151,6 +151,8 @@ void TMainForm::openDocument(const QString& path)
 void TMainForm::receiveHandOver(const QString& path)
 {
     QApplication::beep();
+    raise();
+    activateWindow();
     if (m_running)
         stopSimulation();
     openDocument(path);
