@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <limits>
 #include <memory>
 
 namespace mirage {
@@ -286,6 +287,17 @@ int writeRowShotFile(const QString& pageFile, int r, const QString& outputFolder
     return found ? 0 : 361;
 }
 
+// A 271 whose line compiles once its block is closed: the block was left
+// open at the end of the line, not opened inside another.
+bool blockLeftOpen(const wirelink::ShotCompilation& compiled)
+{
+    if (compiled.result != wirelink::syntax::kBlockOpen)
+        return false;
+    wirelink::ShotCompileOptions options;
+    options.streamLimit = std::numeric_limits<int>::max();
+    return wirelink::compileShotLines({compiled.lineText + u')'}, options).ok();
+}
+
 } // namespace
 
 QString text(int language, const char* english, const char* slovak)
@@ -328,11 +340,14 @@ QString macroMessageText(int code, const QString& blockNumber, const QString& he
            + blockNumber + u'\n' + headerLine + u'\n' + file;
 }
 
-QString syntaxMessage(int result, int language)
+QString syntaxMessage(int result, int language, bool blockOpenAtLineEnd)
 {
     switch (result) {
     case 270: return text(language, "Too long Shot file.", "Prilis dlhy Shot subor.");
-    case 271: return text(language, "No closed Co.. or Sh.. command.", "Neuzavrety Co.. alebo Sh.. prikaz.");
+    case 271:
+        return blockOpenAtLineEnd
+                   ? text(language, "No closed Co.. or Sh.. command.", "Neuzavrety Co.. alebo Sh.. prikaz.")
+                   : text(language, "No closed Co.. or Sh.. command.", "Neuzavrety prikaz Co.. alebo Sh..");
     case 272: return text(language, "Absent Co.. or Sh.. command.", "Chybajuci prikaz Co.. alebo Sh..");
     case 273: return text(language, "No closed C.. command.", "Neuzavrety prikaz C..");
     case 274: return text(language, "Absent C.. command.", "Chybajuci prikaz C..");
@@ -375,7 +390,7 @@ RowCompileResult compileRowFile(const QString& inputFile, const QString& playFil
         return result;
     }
     if (compiled.result != 0) {
-        result.message = syntaxMessage(compiled.result, language) + u'\n' + inputFile + QStringLiteral("\n\n")
+        result.message = syntaxMessage(compiled.result, language, blockLeftOpen(compiled)) + u'\n' + inputFile + QStringLiteral("\n\n")
                          + QString::number(compiled.lineNumber) + u'\n' + compiled.lineText;
     }
     return result;

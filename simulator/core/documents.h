@@ -74,8 +74,9 @@ RowCompileResult compileRowFile(const QString& inputFile, const QString& playFil
 QString macroMessageText(int code, const QString& blockNumber, const QString& headerLine, const QString& file,
                          int language);
 
-// Texts of the compiler's results 270 to 281.
-QString syntaxMessage(int result, int language);
+// Texts of the compiler's results 270 to 281; 271 has one text for a block
+// left open at the end of its line and one for a block opened inside another.
+QString syntaxMessage(int result, int language, bool blockOpenAtLineEnd = true);
 
 // The loaded state of the simulator: the panel code, every row's slots and
 // stores.

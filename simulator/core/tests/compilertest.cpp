@@ -87,6 +87,18 @@ TEST_F(RowCompiler, FailureMessageNamesFileLineNumberAndText)
     EXPECT_TRUE(slovak.message.startsWith(QStringLiteral("Neplatne cislo fontu.\n")));
 }
 
+TEST_F(RowCompiler, TheTwoTextsOfABlockLeftOpen)
+{
+    const RowCompileResult atLineEnd = compile({QStringLiteral("H,CoC(,\"a\",")}, {}, kLanguageSlovak);
+    EXPECT_EQ(atLineEnd.result, 271);
+    EXPECT_TRUE(atLineEnd.message.startsWith(QStringLiteral("Neuzavrety Co.. alebo Sh.. prikaz.\n")))
+        << atLineEnd.message.toStdString();
+    const RowCompileResult nested = compile({QStringLiteral("H,CoC(,CoU(,\"a\",),")}, {}, kLanguageSlovak);
+    EXPECT_EQ(nested.result, 271);
+    EXPECT_TRUE(nested.message.startsWith(QStringLiteral("Neuzavrety prikaz Co.. alebo Sh..\n")))
+        << nested.message.toStdString();
+}
+
 TEST_F(RowCompiler, ACharacterTheGlyphTableLacksIsDropped)
 {
     // The first Windows-1250 character the panel has no glyph for.
