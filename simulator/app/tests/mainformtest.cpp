@@ -116,6 +116,39 @@ TEST_F(MainForm, ADamagedShotShowsItsErrorAndCloses)
     EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
 }
 
+TEST_F(MainForm, ZoomLanguageAndGraphicsButtonsWhileIdle)
+{
+    auto form = makeForm({});
+    form->show();
+    QTest::qWait(10);
+    auto button = [&](const char* name) {
+        return lumiscroll::test::getChild<QToolButton>(form.get(), QString::fromLatin1(name));
+    };
+    EXPECT_FALSE(button("Start")->isEnabled()); // nothing opened yet
+    EXPECT_EQ(form->panelView()->width(), 32 * 2 * 7);
+    lumiscroll::test::click(button("ZoomOut"));
+    EXPECT_EQ(form->zoom(), 1);
+    EXPECT_FALSE(button("ZoomOut")->isEnabled());
+    EXPECT_EQ(form->panelView()->width(), 32 * 7);
+    lumiscroll::test::click(button("ZoomIn"));
+    lumiscroll::test::click(button("ZoomIn"));
+    EXPECT_EQ(form->zoom(), 3);
+    EXPECT_FALSE(button("ZoomIn")->isEnabled());
+    EXPECT_TRUE(button("ZoomOut")->isEnabled());
+
+    EXPECT_EQ(button("Language")->text(), QStringLiteral("Sk"));
+    lumiscroll::test::click(button("Language"));
+    EXPECT_EQ(button("Language")->text(), QStringLiteral("En"));
+    EXPECT_EQ(form->language(), kLanguageEnglish);
+
+    lumiscroll::test::click(button("GL"));
+    ASSERT_EQ(information.size(), 1);
+    const QStringList lines = information.first().split(u'\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("GLU_VERSION:    ")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("GL_EXTENSIONS:  ")));
+}
+
 TEST_F(MainForm, PromotionPlaysTheModelsStreamsOnItsRows)
 {
     auto form = makeForm({});
