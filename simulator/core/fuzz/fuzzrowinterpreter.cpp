@@ -22,23 +22,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     ++data;
     --size;
 
+    // The stream first (its length in one byte), then font 0 and picture 1.
+    if (size < 1)
+        return 0;
+    const std::size_t streamBytes = std::min<std::size_t>(data[0], size - 1);
+    const QByteArray stream(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(streamBytes));
+    data += 1 + streamBytes;
+    size -= 1 + streamBytes;
     auto store = std::make_unique<RowStore>();
     loadBuiltinFonts(*store, panelGeometry(model.code).ledRows == 8 ? 2 : 3);
-    // Font 0 and picture 1 come from the input, the stream from what is left.
     const std::size_t fontBytes = std::min(size, sizeof(Font));
     std::memcpy(store->fonts[0].data(), data, fontBytes);
     data += fontBytes;
     size -= fontBytes;
-    const std::size_t pictureBytes = std::min(size, sizeof(Picture));
-    std::memcpy(store->pictures[0].data(), data, pictureBytes);
-    data += pictureBytes;
-    size -= pictureBytes;
+    std::memcpy(store->pictures[0].data(), data, std::min(size, sizeof(Picture)));
 
     auto panel = std::make_unique<SharedPanel>();
     panel->reset(panelGeometry(model.code));
-    test::InlineDriver driver(*panel, 300, 5000);
+    test::InlineDriver driver(*panel, 300, 50);
     RowSetup setup;
-    setup.stream = QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    setup.stream = stream;
     setup.store = store.get();
     RowInterpreter(*panel, driver, std::move(setup)).run();
     for (const RowBuffer& frame : driver.frames) {
