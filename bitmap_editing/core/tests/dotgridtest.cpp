@@ -30,13 +30,14 @@ TEST_P(GlyphViewHitTest, testPointFallsOnDotOrBetweenColumns)
 INSTANTIATE_TEST_SUITE_P(Points, GlyphViewHitTest,
                          ::testing::Values(HitCase{20, 20, GlyphHit::Kind::Dot, 1, 1, 0},
                                            HitCase{15, 25, GlyphHit::Kind::Dot, 1, 1, 0},
-                                           HitCase{30, 20, GlyphHit::Kind::Dot, 1, 1, 0},
-                                           HitCase{31, 20, GlyphHit::Kind::Dot, 2, 1, 0},
+                                           HitCase{25, 20, GlyphHit::Kind::Dot, 1, 1, 0},
+                                           HitCase{36, 20, GlyphHit::Kind::Dot, 2, 1, 0},
                                            HitCase{35, 40, GlyphHit::Kind::Dot, 2, 2, 0},
-                                           HitCase{30, 30, GlyphHit::Kind::Dot, 1, 1, 0},
-                                           HitCase{36, 20, GlyphHit::Kind::BetweenColumns, 0, 0, 1},
+                                           HitCase{20, 36, GlyphHit::Kind::Dot, 1, 2, 0},
+                                           HitCase{26, 20, GlyphHit::Kind::BetweenColumns, 0, 0, 1},
+                                           HitCase{30, 33, GlyphHit::Kind::BetweenColumns, 0, 0, 1},
                                            HitCase{6, 20, GlyphHit::Kind::BetweenColumns, 0, 0, 0},
-                                           HitCase{20, 36, GlyphHit::Kind::None, 0, 0, 0},
+                                           HitCase{20, 30, GlyphHit::Kind::None, 0, 0, 0},
                                            HitCase{-1, 20, GlyphHit::Kind::None, 0, 0, 0}));
 
 TEST(DotGridTest, testBoundaryClickWidths)
