@@ -141,11 +141,7 @@ OpenOutcome openFontFile(const QString& path, FontDocument& doc, lumiscroll::Lan
 
     if (!lumiscroll::panelModelName(doc.panelCode)) {
         resetHeadAfterFailure(doc);
-        OpenOutcome failure;
-        failure.shownCode = wirelink::documents::FontFileResult::kUnknownPanel;
-        failure.text = lumiscroll::pick(language, QStringLiteral("Uncorrect Panel code."),
-                                        QStringLiteral("Nekorektný kód panelu."));
-        return failure;
+        return unknownPanelFailure(wirelink::documents::FontFileResult::kUnknownPanel, language);
     }
     doc.panelModul = lumiscroll::decodePanelCode(doc.panelCode).panelModul;
 

@@ -17,4 +17,13 @@ std::optional<OpenOutcome> failureFor(std::int32_t code, std::span<const Failure
     return std::nullopt;
 }
 
+OpenOutcome unknownPanelFailure(std::int32_t code, lumiscroll::Language language)
+{
+    OpenOutcome failure;
+    failure.shownCode = code;
+    failure.text =
+        lumiscroll::pick(language, QStringLiteral("Uncorrect Panel code."), QStringLiteral("Nekorektný kód panelu."));
+    return failure;
+}
+
 } // namespace bitmapedit

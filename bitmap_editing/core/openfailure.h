@@ -30,4 +30,7 @@ struct FailureTexts {
 std::optional<OpenOutcome> failureFor(std::int32_t code, std::span<const FailureTexts> table,
                                       lumiscroll::Language language);
 
+// The failure of a head whose panel code is not a known model.
+OpenOutcome unknownPanelFailure(std::int32_t code, lumiscroll::Language language);
+
 } // namespace bitmapedit

@@ -284,11 +284,7 @@ OpenOutcome openPictureFile(const QString& path, PictureDocument& doc, lumiscrol
     doc.pictureWidth = head.pictureWidth;
     if (!applyPanelCode(doc, head.panelCode)) {
         resetHeadAfterFailure(doc);
-        OpenOutcome failure;
-        failure.shownCode = wirelink::documents::PictureFileResult::kUnknownPanel;
-        failure.text = lumiscroll::pick(language, QStringLiteral("Uncorrect Panel code."),
-                                        QStringLiteral("Nekorektný kód panelu."));
-        return failure;
+        return unknownPanelFailure(wirelink::documents::PictureFileResult::kUnknownPanel, language);
     }
     doc.cells = {};
 

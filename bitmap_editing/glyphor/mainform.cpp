@@ -12,20 +12,15 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QTimer>
 #include <QToolBar>
@@ -40,6 +35,7 @@ using lumiscroll::pick;
 
 const QString kClipboardFormat = QStringLiteral("application/x-lx-fbm-char-data-v0");
 const QString kModelFallback = QStringLiteral("TMS 1120 C");
+const QString kFileFilter = QStringLiteral("Font File type [*.fbm] (*.fbm);;All files [*.*] (*)");
 constexpr int kImageWidth = 340;
 constexpr int kImageHeight = 220;
 constexpr int kReferPitch = 8;
@@ -224,13 +220,7 @@ void TMainForm::buildWindow()
     row->addWidget(buttons);
     setCentralWidget(central);
 
-    for (int i = 0; i < 3; ++i) {
-        m_statusPanels[i] = new QLabel(this);
-        m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        statusBar()->addWidget(m_statusPanels[i], i == 2 ? 1 : 0);
-    }
-    m_statusPanels[0]->setMinimumWidth(80);
-    m_statusPanels[1]->setText(QStringLiteral("Ready"));
+    addStatusPanels(this, m_statusPanels);
 }
 
 void TMainForm::start(const QStringList& arguments)
@@ -333,9 +323,7 @@ void TMainForm::saveFontAs(const QString& path)
 {
     storeGrid();
     if (!writeFontFile(path, m_doc)) {
-        QMessageBox::warning(this, QStringLiteral("Glyphor"),
-                             pick(m_language, QStringLiteral("The font could not be saved to ") + path + u'.',
-                                  QStringLiteral("Písmo sa nepodarilo uložiť do ") + path + u'.'));
+        reportSaveFailure(this, QStringLiteral("Glyphor"), path, m_language);
         return;
     }
     m_fileName = path;
@@ -499,7 +487,7 @@ void TMainForm::onOpen()
     askAndSave(false);
     const QString path = QFileDialog::getOpenFileName(
         this, QString(), m_lastFolder,
-        QStringLiteral("Font File type [*.fbm] (*.fbm);;All files [*.*] (*)"));
+        kFileFilter);
     if (!path.isEmpty())
         openFont(path);
 }
@@ -514,41 +502,15 @@ void TMainForm::onSave()
 
 void TMainForm::onSaveAs()
 {
-    QFileDialog dialog(this, QString(), m_lastFolder, QStringLiteral("Font File type [*.fbm] (*.fbm);;All files [*.*] (*)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("fbm"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        saveFontAs(dialog.selectedFiles().first());
+    const QString path = askSaveFileName(this, m_lastFolder, kFileFilter, QStringLiteral("fbm"));
+    if (!path.isEmpty())
+        saveFontAs(path);
 }
 
 void TMainForm::onComment()
 {
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("CommentForm"));
-    dialog.setWindowTitle(pick(m_language, QStringLiteral("Comment of file"), QStringLiteral("Komentár k súboru")));
-    auto* form = new QFormLayout(&dialog);
-    auto* author = new QLineEdit(m_doc.authorName, &dialog);
-    author->setObjectName(QStringLiteral("AuthorEdit"));
-    // A line break of the comment is stored as three backslashes.
-    QString shown = m_doc.projectMemo;
-    shown.replace(QStringLiteral("\\\\\\"), QStringLiteral("\n"));
-    auto* memo = new QPlainTextEdit(shown, &dialog);
-    memo->setObjectName(QStringLiteral("CommentMemo"));
-    form->addRow(pick(m_language, QStringLiteral("Author"), QStringLiteral("Autor")), author);
-    form->addRow(pick(m_language, QStringLiteral("Comment"), QStringLiteral("Komentár")), memo);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QString newMemo = memo->toPlainText();
-    newMemo.replace(QStringLiteral("\n"), QStringLiteral("\\\\\\"));
-    if (author->text() != m_doc.authorName || newMemo != m_doc.projectMemo) {
-        m_doc.authorName = author->text();
-        m_doc.projectMemo = newMemo;
+    if (editComment(this, m_doc.authorName, m_doc.projectMemo, m_language))
         m_saveRqstFlag = true;
-    }
 }
 
 void TMainForm::onExit()
@@ -612,10 +574,7 @@ void TMainForm::sendAs(int slot)
     request.panelCode = m_doc.panelCode;
     request.options = m_options;
     request.language = static_cast<int>(m_language);
-    const SendResult result = sendwise::withWaitCursor([&] { return sendBitmapDocument(request, {}); });
-    if (result.code != 0)
-        sendwise::ErrorMessage(result.code, result.errorCode, m_fileName, result.errorText, QString(), QString(),
-                               m_options.reportErrorMode, m_options.errorShowTime, static_cast<int>(m_language));
+    sendAndReport(request, m_fileName);
 }
 
 void TMainForm::setLanguage(Language language)
@@ -641,13 +600,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 {
     if (m_started) {
         askAndSave(true);
-        EditorSettings settings;
-        settings.language = static_cast<int>(m_language);
-        settings.lastFile = m_fileName;
-        settings.lastFolder = m_lastFolder;
-        writeEditorSettingsOnClose(lumiscroll::registry::Store::standard(), glyphorIdentity(), settings);
-        if (!m_sendCopyFile.isEmpty())
-            QFile::remove(m_sendCopyFile);
+        storeSettingsAtClose(glyphorIdentity(), m_language, m_fileName, m_lastFolder, m_sendCopyFile);
     }
     event->accept();
 }

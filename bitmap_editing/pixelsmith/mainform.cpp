@@ -10,18 +10,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -184,7 +179,6 @@ void TMainForm::buildWindow()
     QToolBar* tools = addToolBar(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("ToolBar"));
     tools->setMovable(false);
-    tools->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     tools->addActions({newItem, openItem, saveItem});
     tools->addSeparator();
     tools->addActions({cut, copy, m_pasteAction});
@@ -210,13 +204,7 @@ void TMainForm::buildWindow()
     connect(m_ledImage, &LedImage::moved, this, &TMainForm::onMoved);
     connect(m_ledImage, &LedImage::entered, this, &TMainForm::updatePasteEnabled);
 
-    for (int i = 0; i < 3; ++i) {
-        m_statusPanels[i] = new QLabel(this);
-        m_statusPanels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
-        statusBar()->addWidget(m_statusPanels[i], i == 2 ? 1 : 0);
-    }
-    m_statusPanels[0]->setMinimumWidth(80);
-    m_statusPanels[1]->setText(QStringLiteral("Ready"));
+    addStatusPanels(this, m_statusPanels);
 }
 
 void TMainForm::start(const QStringList& arguments)
@@ -291,9 +279,7 @@ bool TMainForm::openPicture(const QString& path)
 void TMainForm::savePictureAs(const QString& path)
 {
     if (!writePictureFile(path, m_doc)) {
-        QMessageBox::warning(this, QStringLiteral("Pixelsmith"),
-                             pick(m_language, QStringLiteral("The picture could not be saved to ") + path + u'.',
-                                  QStringLiteral("Obrázok sa nepodarilo uložiť do ") + path + u'.'));
+        reportSaveFailure(this, QStringLiteral("Pixelsmith"), path, m_language);
         return;
     }
     m_fileName = path;
@@ -447,41 +433,15 @@ void TMainForm::onSave()
 
 void TMainForm::onSaveAs()
 {
-    QFileDialog dialog(this, QString(), m_lastFolder, kFileFilter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("pct"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        savePictureAs(dialog.selectedFiles().first());
+    const QString path = askSaveFileName(this, m_lastFolder, kFileFilter, QStringLiteral("pct"));
+    if (!path.isEmpty())
+        savePictureAs(path);
 }
 
 void TMainForm::onComment()
 {
-    QDialog dialog(this);
-    dialog.setObjectName(QStringLiteral("CommentForm"));
-    dialog.setWindowTitle(pick(m_language, QStringLiteral("Comment of file"), QStringLiteral("Komentár k súboru")));
-    auto* form = new QFormLayout(&dialog);
-    auto* author = new QLineEdit(m_doc.authorName, &dialog);
-    author->setObjectName(QStringLiteral("AuthorEdit"));
-    // A line break of the comment is stored as three backslashes.
-    QString shown = m_doc.projectMemo;
-    shown.replace(QStringLiteral("\\\\\\"), QStringLiteral("\n"));
-    auto* memo = new QPlainTextEdit(shown, &dialog);
-    memo->setObjectName(QStringLiteral("CommentMemo"));
-    form->addRow(pick(m_language, QStringLiteral("Author"), QStringLiteral("Autor")), author);
-    form->addRow(pick(m_language, QStringLiteral("Comment"), QStringLiteral("Komentár")), memo);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QString newMemo = memo->toPlainText();
-    newMemo.replace(QStringLiteral("\n"), QStringLiteral("\\\\\\"));
-    if (author->text() != m_doc.authorName || newMemo != m_doc.projectMemo) {
-        m_doc.authorName = author->text();
-        m_doc.projectMemo = newMemo;
+    if (editComment(this, m_doc.authorName, m_doc.projectMemo, m_language))
         m_saveRqstFlag = true;
-    }
 }
 
 void TMainForm::onExit()
@@ -560,10 +520,7 @@ void TMainForm::sendAs(int slot)
     request.panelCode = m_doc.panelCode;
     request.options = m_options;
     request.language = static_cast<int>(m_language);
-    const SendResult result = sendwise::withWaitCursor([&] { return sendBitmapDocument(request, {}); });
-    if (result.code != 0)
-        sendwise::ErrorMessage(result.code, result.errorCode, m_fileName, result.errorText, QString(), QString(),
-                               m_options.reportErrorMode, m_options.errorShowTime, static_cast<int>(m_language));
+    sendAndReport(request, m_fileName);
 }
 
 void TMainForm::setLanguage(Language language)
@@ -589,13 +546,7 @@ void TMainForm::onAbout()
 void TMainForm::closeEvent(QCloseEvent* event)
 {
     askAndSave(true);
-    EditorSettings settings;
-    settings.language = static_cast<int>(m_language);
-    settings.lastFile = m_fileName;
-    settings.lastFolder = m_lastFolder;
-    writeEditorSettingsOnClose(lumiscroll::registry::Store::standard(), pixelsmithIdentity(), settings);
-    if (!m_sendCopyFile.isEmpty())
-        QFile::remove(m_sendCopyFile);
+    storeSettingsAtClose(pixelsmithIdentity(), m_language, m_fileName, m_lastFolder, m_sendCopyFile);
     event->accept();
 }
 

@@ -1,6 +1,18 @@
 #include "bitmap_editing/shell/editorshell.h"
 
+#include "sendwise/sendwise.h"
+
 #include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -98,6 +110,84 @@ QImage blankPanelImage(int width, int height)
     painter.setPen(Qt::white);
     painter.drawRect(0, 0, width - 1, height - 1);
     return image;
+}
+
+bool editComment(QWidget* parent, QString& authorName, QString& projectMemo, lumiscroll::Language language)
+{
+    const QString lineBreak = QStringLiteral("\\\\\\");
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("CommentForm"));
+    dialog.setWindowTitle(lumiscroll::pick(language, QStringLiteral("Comment of file"), QStringLiteral("Komentár k súboru")));
+    auto* form = new QFormLayout(&dialog);
+    auto* author = new QLineEdit(authorName, &dialog);
+    author->setObjectName(QStringLiteral("AuthorEdit"));
+    QString shown = projectMemo;
+    shown.replace(lineBreak, QStringLiteral("\n"));
+    auto* memo = new QPlainTextEdit(shown, &dialog);
+    memo->setObjectName(QStringLiteral("CommentMemo"));
+    form->addRow(lumiscroll::pick(language, QStringLiteral("Author"), QStringLiteral("Autor")), author);
+    form->addRow(lumiscroll::pick(language, QStringLiteral("Comment"), QStringLiteral("Komentár")), memo);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QString newMemo = memo->toPlainText();
+    newMemo.replace(QStringLiteral("\n"), lineBreak);
+    if (author->text() == authorName && newMemo == projectMemo)
+        return false;
+    authorName = author->text();
+    projectMemo = newMemo;
+    return true;
+}
+
+QString askSaveFileName(QWidget* parent, const QString& folder, const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(parent, QString(), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+void reportSaveFailure(QWidget* parent, const QString& program, const QString& path, lumiscroll::Language language)
+{
+    QMessageBox::warning(parent, program,
+                         lumiscroll::pick(language, QStringLiteral("The file could not be saved: ") + path,
+                                          QStringLiteral("Súbor sa nepodarilo uložiť: ") + path));
+}
+
+void sendAndReport(const SendRequest& request, const QString& documentName)
+{
+    const SendResult result = sendwise::withWaitCursor([&] { return sendBitmapDocument(request, {}); });
+    if (result.code != 0)
+        sendwise::ErrorMessage(result.code, result.errorCode, documentName, result.errorText, QString(), QString(),
+                               request.options.reportErrorMode, request.options.errorShowTime, request.language);
+}
+
+void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        panels[i] = new QLabel(form);
+        panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        form->statusBar()->addWidget(panels[i], i == 2 ? 1 : 0);
+    }
+    panels[0]->setMinimumWidth(80);
+    panels[1]->setText(QStringLiteral("Ready"));
+}
+
+void storeSettingsAtClose(const EditorIdentity& id, lumiscroll::Language language, const QString& fileName,
+                          const QString& lastFolder, const QString& sendCopyFile)
+{
+    EditorSettings settings;
+    settings.language = static_cast<int>(language);
+    settings.lastFile = fileName;
+    settings.lastFolder = lastFolder;
+    writeEditorSettingsOnClose(lumiscroll::registry::Store::standard(), id, settings);
+    if (!sendCopyFile.isEmpty())
+        QFile::remove(sendCopyFile);
 }
 
 } // namespace bitmapedit

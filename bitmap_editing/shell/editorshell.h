@@ -3,6 +3,7 @@
 // captions of both languages, the unsaved-changes question and the caption
 // of the main form.
 
+#include "bitmap_editing/core/editorsettings.h"
 #include "common/language.h"
 
 #include <QImage>
@@ -11,6 +12,7 @@
 
 #include <span>
 
+class QLabel;
 class QMainWindow;
 class QMenu;
 
@@ -62,5 +64,26 @@ QString formCaption(const QString& program, const QString& path);
 
 // Draws the black panel with its one-pixel white frame.
 QImage blankPanelImage(int width, int height);
+
+// The comment box: author and comment, a line break stored as three
+// backslashes. True when the user changed either.
+bool editComment(QWidget* parent, QString& authorName, QString& projectMemo, lumiscroll::Language language);
+
+// The save dialog; empty when cancelled.
+QString askSaveFileName(QWidget* parent, const QString& folder, const QString& filter, const QString& suffix);
+
+// Says that path could not be written; the document stays modified.
+void reportSaveFailure(QWidget* parent, const QString& program, const QString& path, lumiscroll::Language language);
+
+// Sends the saved send copy of a document and shows a failing result with
+// the error display. documentName is what the display names.
+void sendAndReport(const SendRequest& request, const QString& documentName);
+
+// The three status panels: cursor position, "Ready", model name.
+void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3]);
+
+// Writes the settings the form keeps at close and removes the send copy.
+void storeSettingsAtClose(const EditorIdentity& id, lumiscroll::Language language, const QString& fileName,
+                          const QString& lastFolder, const QString& sendCopyFile);
 
 } // namespace bitmapedit
