@@ -50,7 +50,6 @@ protected:
 
 private:
     void buildWindow();
-    QAction* addCommand(QMenu* menu, const char* name, void (TMainForm::*slot)());
     void start(const QStringList& arguments);
     bool askAndSave(bool closing);
     void updateCaption();

@@ -101,21 +101,11 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindo
 
 TMainForm::~TMainForm() = default;
 
-QAction* TMainForm::addCommand(QMenu* menu, const char* name, void (TMainForm::*slot)())
-{
-    auto* action = new QAction(this);
-    action->setObjectName(QString::fromLatin1(name));
-    menu->addAction(action);
-    connect(action, &QAction::triggered, this, slot);
-    return action;
-}
-
 void TMainForm::buildWindow()
 {
-    auto menu = [this](const char* name) {
-        QMenu* m = menuBar()->addMenu(QString());
-        m->setObjectName(QString::fromLatin1(name));
-        return m;
+    auto menu = [this](const char* name) { return addNamedMenu(this, name); };
+    auto addCommand = [this](QMenu* m, const char* name, void (TMainForm::*slot)()) {
+        return bitmapedit::addCommand(m, name, this, slot);
     };
     QMenu* file = menu("FileMenu");
     QAction* newItem = addCommand(file, "NewItem", &TMainForm::onNew);
@@ -157,20 +147,11 @@ void TMainForm::buildWindow()
     addCommand(communication, "SendPicture1Item", &TMainForm::onSend1);
     addCommand(communication, "SendPicture2Item", &TMainForm::onSend2);
     addCommand(communication, "SendPicture3Item", &TMainForm::onSend3);
-    QMenu* setting = menu("SettingMenu");
-    // The dialogs of the communication options, the model catalogue and the
-    // panel registry are not in the suite yet.
-    for (const char* name : {"CommunicationItem", "ModelItem", "PanelRegistryItem"})
-        addCommand(setting, name, &TMainForm::onExit)->setEnabled(false);
-    QMenu* language = setting->addMenu(QString());
-    language->setObjectName(QStringLiteral("LanguageMenu"));
-    m_englishItem = addCommand(language, "EnglishItem", &TMainForm::onEnglish);
-    m_slovakItem = addCommand(language, "SlovakItem", &TMainForm::onSlovak);
-    auto* languages = new QActionGroup(this);
-    for (QAction* a : {m_englishItem, m_slovakItem}) {
-        a->setCheckable(true);
-        languages->addAction(a);
-    }
+    const LanguageItems languages = addSettingMenu(this);
+    m_englishItem = languages.english;
+    m_slovakItem = languages.slovak;
+    connect(m_englishItem, &QAction::triggered, this, &TMainForm::onEnglish);
+    connect(m_slovakItem, &QAction::triggered, this, &TMainForm::onSlovak);
     QMenu* help = menu("HelpMenu");
     QAction* helpItem = addCommand(help, "HelpItem", &TMainForm::onHelp);
     addCommand(help, "SuiteHelpItem", &TMainForm::onSuiteHelp);
@@ -189,16 +170,7 @@ void TMainForm::buildWindow()
     tools->addSeparator();
     tools->addAction(helpItem);
 
-    auto* ledPanel = new QWidget(this);
-    ledPanel->setObjectName(QStringLiteral("LedPanel"));
-    ledPanel->setAutoFillBackground(true);
-    QPalette black = ledPanel->palette();
-    black.setColor(QPalette::Window, Qt::black);
-    ledPanel->setPalette(black);
-    auto* layout = new QVBoxLayout(ledPanel);
-    layout->setContentsMargins(2, 2, 2, 2);
-    m_ledImage = new LedImage(ledPanel);
-    layout->addWidget(m_ledImage, 0, Qt::AlignLeft | Qt::AlignTop);
+    QWidget* ledPanel = createLedPanel(this, m_ledImage);
     setCentralWidget(ledPanel);
     connect(m_ledImage, &LedImage::pressed, this, &TMainForm::onPressed);
     connect(m_ledImage, &LedImage::moved, this, &TMainForm::onMoved);

@@ -45,7 +45,6 @@ protected:
 
 private:
     void buildWindow();
-    QAction* addCommand(QMenu* menu, const char* name, void (TMainForm::*slot)());
     void start(const QStringList& arguments);
     void askAndSave(bool closing);
     void updateCaption();

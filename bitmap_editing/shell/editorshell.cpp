@@ -3,6 +3,9 @@
 #include "sendwise/sendwise.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QMenuBar>
+#include <QVBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -53,6 +56,50 @@ void LedImage::mouseMoveEvent(QMouseEvent* event)
 void LedImage::enterEvent(QEnterEvent*)
 {
     Q_EMIT entered();
+}
+
+QWidget* createLedPanel(QWidget* parent, LedImage*& image)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("LedPanel"));
+    panel->setAutoFillBackground(true);
+    QPalette black = panel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    panel->setPalette(black);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    image = new LedImage(panel);
+    layout->addWidget(image, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch();
+    return panel;
+}
+
+QMenu* addNamedMenu(QMainWindow* form, const char* name)
+{
+    QMenu* menu = form->menuBar()->addMenu(QString());
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+LanguageItems addSettingMenu(QMainWindow* form)
+{
+    QMenu* setting = addNamedMenu(form, "SettingMenu");
+    for (const char* name : {"CommunicationItem", "ModelItem", "PanelRegistryItem"}) {
+        QAction* item = setting->addAction(QString());
+        item->setObjectName(QString::fromLatin1(name));
+        item->setEnabled(false);
+    }
+    QMenu* language = setting->addMenu(QString());
+    language->setObjectName(QStringLiteral("LanguageMenu"));
+    LanguageItems items{language->addAction(QString()), language->addAction(QString())};
+    items.english->setObjectName(QStringLiteral("EnglishItem"));
+    items.slovak->setObjectName(QStringLiteral("SlovakItem"));
+    auto* group = new QActionGroup(form);
+    for (QAction* a : {items.english, items.slovak}) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+    return items;
 }
 
 void applyCaptions(QWidget* form, std::span<const Caption> captions, lumiscroll::Language language)

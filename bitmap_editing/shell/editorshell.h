@@ -6,7 +6,9 @@
 #include "bitmap_editing/core/editorsettings.h"
 #include "common/language.h"
 
+#include <QAction>
 #include <QImage>
+#include <QMenu>
 #include <QString>
 #include <QWidget>
 
@@ -41,6 +43,31 @@ protected:
 private:
     QImage m_image;
 };
+
+// The black panel around an LED view.
+QWidget* createLedPanel(QWidget* parent, LedImage*& image);
+
+// A menu of the menu bar, named for its captions.
+QMenu* addNamedMenu(QMainWindow* form, const char* name);
+
+// A named menu item whose trigger calls slot of form.
+template <class Form>
+QAction* addCommand(QMenu* menu, const char* name, Form* form, void (Form::*slot)())
+{
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QString::fromLatin1(name));
+    QObject::connect(action, &QAction::triggered, form, slot);
+    return action;
+}
+
+// The Setting menu: the communication, model and panel registry items
+// (disabled: their dialogs are not in the suite yet) and the language menu
+// with its two checkable items.
+struct LanguageItems {
+    QAction* english = nullptr;
+    QAction* slovak = nullptr;
+};
+LanguageItems addSettingMenu(QMainWindow* form);
 
 // One text of the window in both languages, bound to a child by name:
 // actions and menus get the text, and actions their hint.
