@@ -42,21 +42,16 @@ constexpr int kReferPitch = 8;
 constexpr int kButtonSize = 20;
 constexpr int kButtonColumns = 12;
 constexpr int kHelpTopic = 2500;
-constexpr int kSuiteHelpTopic = 1;
 
 const Caption kCaptions[] = {
-    {"FileMenu", "&File", "&Súbor"},
     {"NewItem", "&New", "&Nový", "New font", "Nové písmo"},
     {"OpenItem", "&Open...", "&Otvor...", "Open font", "Otvor písmo"},
     {"SaveItem", "&Save", "&Ulož", "Save font", "Ulož písmo"},
     {"SaveAsItem", "Save &As...", "Ulož &ako...", "Save font as", "Ulož písmo ako"},
-    {"CommentItem", "&Comment...", "&Komentár...", "Comment of file", "Komentár k súboru"},
     {"ExitItem", "E&xit", "&Koniec", "Exit Glyphor", "Ukonči Glyphor"},
-    {"EditMenu", "&Edit", "Ú&pravy"},
     {"CutItem", "Cu&t", "&Vystrihni", "Cut the glyph", "Vystrihni znak"},
     {"CopyItem", "&Copy", "&Kopíruj", "Copy the glyph", "Kopíruj znak"},
     {"PasteItem", "&Paste", "V&lož", "Paste the glyph", "Vlož znak"},
-    {"PixelsMenu", "&Pixels", "&Body"},
     {"UpItem", "&Up", "&Hore", "Move the glyph up", "Posuň znak hore"},
     {"DownItem", "&Down", "&Dole", "Move the glyph down", "Posuň znak dole"},
     {"LeftItem", "&Left", "V&ľavo", "Move the glyph left", "Posuň znak vľavo"},
@@ -65,29 +60,25 @@ const Caption kCaptions[] = {
     {"FirstItem", "&First", "&Prvý", "First glyph", "Prvý znak"},
     {"NextItem", "&Next", "Ď&alší", "Next glyph", "Ďalší znak"},
     {"PreviousItem", "&Previous", "P&redchádzajúci", "Previous glyph", "Predchádzajúci znak"},
-    {"CommunicationMenu", "&Communication", "&Komunikácia"},
     {"SendFont1Item", "Send Font As &1", "Odošli písmo ako &1", "Send as user font 1", "Odošli ako písmo 1"},
     {"SendFont2Item", "Send Font As &2", "Odošli písmo ako &2", "Send as user font 2", "Odošli ako písmo 2"},
     {"SendFont3Item", "Send Font As &3", "Odošli písmo ako &3", "Send as user font 3", "Odošli ako písmo 3"},
-    {"SettingMenu", "&Setting", "&Nastavenia"},
-    {"CommunicationItem", "&Communication...", "&Komunikácia...", "Communication options (not available yet)",
-     "Komunikačné nastavenia (zatiaľ nedostupné)"},
-    {"ModelItem", "&Model...", "&Model...", "Panel model (not available yet)", "Model panelu (zatiaľ nedostupný)"},
-    {"PanelRegistryItem", "&Panel registry...", "&Register panelov...", "Panel registry (not available yet)",
-     "Register panelov (zatiaľ nedostupný)"},
-    {"HelpMenu", "&Help", "&Pomoc"},
     {"HelpItem", "&Glyphor help", "&Pomoc Glyphor", "Help", "Pomoc"},
-    {"SuiteHelpItem", "&Lumiscroll help", "Pomoc &Lumiscroll"},
-    {"AboutItem", "&About...", "&O programe..."},
 };
+
+const EditorProfile kProfile{QStringLiteral("Glyphor"), &glyphorIdentity(), kFileFilter, QStringLiteral("fbm"),
+                             kHelpTopic, BitmapKind::Font, kCaptions, QStringLiteral("The font editor of Lumiscroll."), kClipboardFormat};
 
 } // namespace
 
-TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
+TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : EditorForm(kProfile, parent)
 {
-    setObjectName(QStringLiteral("TMainForm"));
     buildWindow();
-    start(arguments);
+    m_xdiference = kImageWidth / 17;
+    m_ydiference = 96 * kImageHeight / 1056;
+    m_started = start(arguments, [this] { return loadReference(); });
+    if (!m_started)
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 TMainForm::~TMainForm() = default;
@@ -95,51 +86,32 @@ TMainForm::~TMainForm() = default;
 void TMainForm::buildWindow()
 {
     auto menu = [this](const char* name) { return addNamedMenu(this, name); };
-    auto addCommand = [this](QMenu* m, const char* name, void (TMainForm::*slot)()) {
-        return bitmapedit::addCommand(m, name, this, slot);
-    };
-    QMenu* file = menu("FileMenu");
-    QAction* newItem = addCommand(file, "NewItem", &TMainForm::onNew);
-    QAction* openItem = addCommand(file, "OpenItem", &TMainForm::onOpen);
-    QAction* saveItem = addCommand(file, "SaveItem", &TMainForm::onSave);
-    addCommand(file, "SaveAsItem", &TMainForm::onSaveAs);
-    file->addSeparator();
-    addCommand(file, "CommentItem", &TMainForm::onComment);
-    file->addSeparator();
-    addCommand(file, "ExitItem", &TMainForm::onExit);
+    auto addCommand = [this](QMenu* m, const char* name, auto act) { return bitmapedit::addCommand(m, name, this, act); };
+    const FileActions file = addFileMenu();
     QMenu* edit = menu("EditMenu");
-    QAction* cut = addCommand(edit, "CutItem", &TMainForm::onCut);
-    QAction* copy = addCommand(edit, "CopyItem", &TMainForm::onCopy);
-    m_pasteAction = addCommand(edit, "PasteItem", &TMainForm::onPaste);
+    QAction* cut = addCommand(edit, "CutItem", [this] { onCut(); });
+    QAction* copy = addCommand(edit, "CopyItem", [this] { onCopy(); });
+    QAction* paste = addCommand(edit, "PasteItem", [this] { onPaste(); });
+    setPasteAction(paste);
     QMenu* pixels = menu("PixelsMenu");
-    QAction* up = addCommand(pixels, "UpItem", &TMainForm::onUp);
-    QAction* down = addCommand(pixels, "DownItem", &TMainForm::onDown);
-    QAction* left = addCommand(pixels, "LeftItem", &TMainForm::onLeft);
-    QAction* right = addCommand(pixels, "RightItem", &TMainForm::onRight);
+    QAction* up = addCommand(pixels, "UpItem", [this] { shift(Shift::Up); });
+    QAction* down = addCommand(pixels, "DownItem", [this] { shift(Shift::Down); });
+    QAction* left = addCommand(pixels, "LeftItem", [this] { shift(Shift::Left); });
+    QAction* right = addCommand(pixels, "RightItem", [this] { shift(Shift::Right); });
     QMenu* chars = menu("CharMenu");
-    QAction* first = addCommand(chars, "FirstItem", &TMainForm::onFirst);
-    QAction* previous = addCommand(chars, "PreviousItem", &TMainForm::onPrevious);
-    QAction* next = addCommand(chars, "NextItem", &TMainForm::onNext);
-    QMenu* communication = menu("CommunicationMenu");
-    addCommand(communication, "SendFont1Item", &TMainForm::onSend1);
-    addCommand(communication, "SendFont2Item", &TMainForm::onSend2);
-    addCommand(communication, "SendFont3Item", &TMainForm::onSend3);
-    const LanguageItems languages = addSettingMenu(this);
-    m_englishItem = languages.english;
-    m_slovakItem = languages.slovak;
-    connect(m_englishItem, &QAction::triggered, this, &TMainForm::onEnglish);
-    connect(m_slovakItem, &QAction::triggered, this, &TMainForm::onSlovak);
-    QMenu* help = menu("HelpMenu");
-    QAction* helpItem = addCommand(help, "HelpItem", &TMainForm::onHelp);
-    addCommand(help, "SuiteHelpItem", &TMainForm::onSuiteHelp);
-    addCommand(help, "AboutItem", &TMainForm::onAbout);
+    QAction* first = addCommand(chars, "FirstItem", [this] { chooseGlyph(0); });
+    QAction* previous = addCommand(chars, "PreviousItem", [this] { chooseGlyph(m_doc.charIndex - 1); });
+    QAction* next = addCommand(chars, "NextItem", [this] { chooseGlyph(m_doc.charIndex + 1); });
+    const char* sendItems[3] = {"SendFont1Item", "SendFont2Item", "SendFont3Item"};
+    addCommunicationMenu(sendItems);
+    QAction* helpItem = addSettingAndHelpMenus();
 
     QToolBar* tools = addToolBar(QStringLiteral("Tools"));
     tools->setObjectName(QStringLiteral("ToolBar"));
     tools->setMovable(false);
-    tools->addActions({newItem, openItem, saveItem});
+    tools->addActions({file.newItem, file.openItem, file.saveItem});
     tools->addSeparator();
-    tools->addActions({cut, copy, m_pasteAction});
+    tools->addActions({cut, copy, paste});
     tools->addSeparator();
     tools->addActions({up, down, left, right});
     tools->addSeparator();
@@ -166,9 +138,7 @@ void TMainForm::buildWindow()
     referencePanel->addWidget(m_hexPanel);
     referencePanel->addStretch();
     row->addLayout(referencePanel);
-
-    QWidget* ledPanel = createLedPanel(central, m_ledImage);
-    row->addWidget(ledPanel);
+    row->addWidget(createLedPanel(central, m_ledImage));
     connect(m_ledImage, &LedImage::pressed, this, &TMainForm::onPressed);
     connect(m_ledImage, &LedImage::moved, this, &TMainForm::onMoved);
     connect(m_ledImage, &LedImage::entered, this, &TMainForm::updatePasteEnabled);
@@ -191,129 +161,49 @@ void TMainForm::buildWindow()
     connect(m_charButtons, &QButtonGroup::idClicked, this, &TMainForm::chooseGlyph);
     row->addWidget(buttons);
     setCentralWidget(central);
-
-    addStatusPanels(this, m_statusPanels);
+    createStatusBar();
 }
 
-void TMainForm::start(const QStringList& arguments)
+bool TMainForm::loadReference()
 {
-    m_programFolder = lumiscroll::suiteFolder();
-    m_lastFolder = m_programFolder;
-    m_fileName = m_programFolder + QStringLiteral("/Untitled");
-    m_doc = newFontDocument(lumiscroll::kDefaultSingleRowCode);
-    m_doc.fontHeight = 10;
-    m_xdiference = kImageWidth / 17;
-    m_ydiference = 96 * kImageHeight / 1056;
-
-    lumiscroll::registry::Store& store = lumiscroll::registry::Store::standard();
-    EditorSettings settings;
-    settings.lastFile = m_fileName;
-    settings.lastFolder = m_lastFolder;
-    readEditorSettings(store, glyphorIdentity(), settings);
-    m_fileName = settings.lastFile;
-    m_lastFolder = settings.lastFolder;
-    m_tempFileCounter = settings.tempFileCounter;
-    setLanguage(lumiscroll::languageFromIndex(settings.language));
-
     m_doc.charIndex = 0;
-    const QString referPath = lumiscroll::installDataFolder() + QStringLiteral("/font.ref");
-    if (!loadReferenceFont(referPath, m_refer)) {
+    if (!loadReferenceFont(lumiscroll::installDataFolder() + QStringLiteral("/font.ref"), m_refer)) {
         sendwise::ErrorMessage(2, 0, QStringLiteral("font.ref"), QString(), QString(), QString(),
-                               m_options.reportErrorMode, m_options.errorShowTime, static_cast<int>(m_language));
-        QTimer::singleShot(0, this, &QWidget::close);
-        return;
+                               options().reportErrorMode, options().errorShowTime, static_cast<int>(language()));
+        return false;
     }
-    m_tempFileCounter = advanceTempFileCounter(store, glyphorIdentity(), m_tempFileCounter);
-    m_sendCopyFile = sendCopyPath(m_programFolder, glyphorIdentity(), m_tempFileCounter);
     for (int a = 16; a <= 22; ++a)
         m_defaultAddresses << QString::number(a);
     m_sendAddresses = m_defaultAddresses;
-
-    if (!settings.keyFound)
-        newFont();
-    if (!arguments.isEmpty())
-        m_fileName = arguments.first();
-    if (QFileInfo::exists(m_fileName))
-        openFont(m_fileName);
-    else
-        newFont();
-    updateCaption();
-    m_started = true;
+    return true;
 }
 
-void TMainForm::newFont()
+void TMainForm::resetDocument()
 {
-    m_newFileFlag = true;
-    m_saveRqstFlag = false;
-    m_fileName = m_programFolder + QStringLiteral("/Untitled");
     m_doc = newFontDocument(m_doc.panelCode);
-    m_options = readCommunicateOptions(lumiscroll::registry::Store::standard(),
-                                       glyphorIdentity().settingsKey + QStringLiteral("\\Communicate"));
-    showModel();
-    resizeImage();
-    chooseGlyph(0);
+    showDocument();
 }
 
-bool TMainForm::openFont(const QString& path)
+OpenOutcome TMainForm::readDocument(const QString& path)
 {
-    m_options = readCommunicateOptions(lumiscroll::registry::Store::standard(),
-                                       glyphorIdentity().settingsKey + QStringLiteral("\\Communicate"));
-    const OpenOutcome outcome = openFontFile(path, m_doc, m_language);
-    showModel();
-    resizeImage();
-    if (outcome.failed()) {
-        reportOpenFailure(outcome, path);
-        // What was read may be partial: it is saved only under a name the
-        // user chooses, never over the file that failed.
-        m_fileName = m_programFolder + QStringLiteral("/Untitled");
-        m_newFileFlag = true;
-    } else {
-        m_fileName = path;
-        m_lastFolder = QFileInfo(path).absolutePath();
-        m_newFileFlag = !outcome.dataRead;
-    }
-    m_saveRqstFlag = false;
-    const int code = m_doc.charIndex;
-    m_doc.charIndex = code;
-    drawReference();
-    loadGlyphIntoGrid();
-    redraw();
-    if (QAbstractButton* b = m_charButtons->button(code))
-        b->setChecked(true);
-    updateCaption();
-    return !outcome.failed();
+    const OpenOutcome outcome = openFontFile(path, m_doc, language());
+    showDocument();
+    return outcome;
 }
 
-void TMainForm::reportOpenFailure(const OpenOutcome& outcome, const QString& path)
-{
-    sendwise::ErrorMessage(outcome.shownCode, 0, outcome.withFileName ? path : QString(), outcome.text, QString(),
-                           QString(), m_options.reportErrorMode, m_options.errorShowTime,
-                           static_cast<int>(m_language));
-}
-
-void TMainForm::saveFontAs(const QString& path)
+bool TMainForm::writeDocument(const QString& path)
 {
     storeGrid();
-    if (!writeFontFile(path, m_doc)) {
-        reportSaveFailure(this, QStringLiteral("Glyphor"), path, m_language);
-        return;
-    }
-    m_fileName = path;
-    m_lastFolder = QFileInfo(path).absolutePath();
-    m_newFileFlag = false;
-    m_saveRqstFlag = false;
-    updateCaption();
+    return writeFontFile(path, m_doc);
 }
 
-void TMainForm::updateCaption()
+void TMainForm::showDocument()
 {
-    setWindowTitle(formCaption(QStringLiteral("Glyphor"), m_fileName));
-}
-
-void TMainForm::showModel()
-{
-    m_panelModel = lumiscroll::panelModelName(m_doc.panelCode).value_or(kModelFallback);
-    m_statusPanels[2]->setText(m_panelModel);
+    showModel(lumiscroll::panelModelName(m_doc.panelCode).value_or(kModelFallback));
+    resizeImage();
+    const int code = m_doc.charIndex;
+    m_grid = gridFromGlyph(m_doc.glyphs[code]);
+    chooseGlyph(code);
 }
 
 void TMainForm::resizeImage()
@@ -321,7 +211,6 @@ void TMainForm::resizeImage()
     m_ledImage->setImage(blankPanelImage(kImageWidth, m_ydiference * (m_doc.fontHeight + 1)));
     redraw();
 }
-
 void TMainForm::redraw()
 {
     const int dx = m_xdiference;
@@ -372,15 +261,15 @@ void TMainForm::loadGlyphIntoGrid()
     m_grid = gridFromGlyph(m_doc.glyphs[m_doc.charIndex]);
 }
 
+void TMainForm::changed()
+{
+    redraw();
+    edited();
+}
+
 void TMainForm::storeGrid()
 {
     storeGridIntoGlyph(m_grid, m_doc.glyphs[m_doc.charIndex]);
-}
-
-void TMainForm::edited()
-{
-    redraw();
-    m_saveRqstFlag = true;
 }
 
 void TMainForm::chooseGlyph(int code)
@@ -404,90 +293,25 @@ void TMainForm::onPressed(QPoint point, Qt::KeyboardModifiers modifiers)
             return;
         m_grid[column][row] = m_grid[column][row] != 0 ? 0 : 1;
         storeGrid();
-        edited();
+        changed();
     } else if (hit.kind == GlyphHit::Kind::BetweenColumns) {
         m_doc.glyphs[m_doc.charIndex][0] = static_cast<std::uint8_t>(widthForBoundaryClick(
             hit.boundary, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier)));
-        edited();
+        changed();
     }
 }
 
 void TMainForm::onMoved(QPoint point)
 {
     if (const std::optional<DotHit> dot = dotAt(point.x(), point.y(), m_xdiference, m_ydiference))
-        m_statusPanels[0]->setText(QStringLiteral(" %1 : %2").arg(dot->q).arg(m_doc.fontHeight - dot->p + 1));
+        showPosition(dot->q, m_doc.fontHeight - dot->p + 1);
 }
 
 void TMainForm::shift(Shift direction)
 {
     shiftGrid(m_grid, direction);
     storeGrid();
-    edited();
-}
-
-void TMainForm::updatePasteEnabled()
-{
-    const QMimeData* mime = QApplication::clipboard()->mimeData();
-    m_pasteAction->setEnabled(mime != nullptr && mime->hasFormat(kClipboardFormat));
-}
-
-bool TMainForm::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        updatePasteEnabled();
-    return QMainWindow::event(e);
-}
-
-bool TMainForm::askAndSave(bool closing)
-{
-    if (!m_saveRqstFlag)
-        return true;
-    if (askSaveChanges(this, QFileInfo(m_fileName).fileName(), m_language, closing))
-        onSave();
-    return true;
-}
-
-void TMainForm::onNew()
-{
-    askAndSave(false);
-    newFont();
-    updateCaption();
-}
-
-void TMainForm::onOpen()
-{
-    askAndSave(false);
-    const QString path = QFileDialog::getOpenFileName(
-        this, QString(), m_lastFolder,
-        kFileFilter);
-    if (!path.isEmpty())
-        openFont(path);
-}
-
-void TMainForm::onSave()
-{
-    if (m_newFileFlag)
-        onSaveAs();
-    else
-        saveFontAs(m_fileName);
-}
-
-void TMainForm::onSaveAs()
-{
-    const QString path = askSaveFileName(this, m_lastFolder, kFileFilter, QStringLiteral("fbm"));
-    if (!path.isEmpty())
-        saveFontAs(path);
-}
-
-void TMainForm::onComment()
-{
-    if (editComment(this, m_doc.authorName, m_doc.projectMemo, m_language))
-        m_saveRqstFlag = true;
-}
-
-void TMainForm::onExit()
-{
-    close();
+    changed();
 }
 
 void TMainForm::onCut()
@@ -495,86 +319,28 @@ void TMainForm::onCut()
     onCopy();
     m_doc.glyphs[m_doc.charIndex] = blankGlyph();
     loadGlyphIntoGrid();
-    edited();
+    changed();
 }
 
 void TMainForm::onCopy()
 {
     storeGrid();
-    auto* mime = new QMimeData;
-    mime->setData(kClipboardFormat, glyphClipboardBlock(m_doc.glyphs[m_doc.charIndex]));
-    QApplication::clipboard()->setMimeData(mime);
-    m_pasteAction->setEnabled(true);
+    putOnClipboard(glyphClipboardBlock(m_doc.glyphs[m_doc.charIndex]));
 }
 
 void TMainForm::onPaste()
 {
-    const QMimeData* mime = QApplication::clipboard()->mimeData();
-    if (mime == nullptr || !mime->hasFormat(kClipboardFormat))
+    const std::optional<QByteArray> block = clipboardBlock();
+    if (!block)
         return;
-    const std::optional<GlyphRecord> glyph = glyphFromClipboardBlock(mime->data(kClipboardFormat));
+    const std::optional<GlyphRecord> glyph = glyphFromClipboardBlock(*block);
     if (!glyph)
         return;
     m_doc.glyphs[m_doc.charIndex] = *glyph;
     loadGlyphIntoGrid();
-    edited();
+    changed();
 }
 
-void TMainForm::onUp() { shift(Shift::Up); }
-void TMainForm::onDown() { shift(Shift::Down); }
-void TMainForm::onLeft() { shift(Shift::Left); }
-void TMainForm::onRight() { shift(Shift::Right); }
-void TMainForm::onFirst() { chooseGlyph(0); }
-void TMainForm::onNext() { chooseGlyph(m_doc.charIndex + 1); }
-void TMainForm::onPrevious() { chooseGlyph(m_doc.charIndex - 1); }
-void TMainForm::onSend1() { sendAs(1); }
-void TMainForm::onSend2() { sendAs(2); }
-void TMainForm::onSend3() { sendAs(3); }
 
-void TMainForm::sendAs(int slot)
-{
-    storeGrid();
-    if (!writeFontFile(m_sendCopyFile, m_doc)) {
-        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), m_options.reportErrorMode,
-                               m_options.errorShowTime, static_cast<int>(m_language));
-        return;
-    }
-    SendRequest request;
-    request.kind = BitmapKind::Font;
-    request.fileName = m_sendCopyFile;
-    request.slot = slot;
-    request.panelCode = m_doc.panelCode;
-    request.options = m_options;
-    request.language = static_cast<int>(m_language);
-    sendAndReport(request, m_fileName);
-}
-
-void TMainForm::setLanguage(Language language)
-{
-    m_language = language;
-    (language == Language::Slovak ? m_slovakItem : m_englishItem)->setChecked(true);
-    applyCaptions(this, kCaptions, language);
-    applyLanguageMenuCaptions(this, language);
-}
-
-void TMainForm::onEnglish() { setLanguage(Language::English); }
-void TMainForm::onSlovak() { setLanguage(Language::Slovak); }
-void TMainForm::onHelp() { sendwise::showHelpTopic(kHelpTopic, static_cast<int>(m_language), this); }
-void TMainForm::onSuiteHelp() { sendwise::showHelpTopic(kSuiteHelpTopic, static_cast<int>(m_language), this); }
-
-void TMainForm::onAbout()
-{
-    QMessageBox::about(this, QStringLiteral("About Glyphor"),
-                       QStringLiteral("Glyphor\nBlenstad\nVersion 3.25 [Build 3.25]\nThe font editor of Lumiscroll."));
-}
-
-void TMainForm::closeEvent(QCloseEvent* event)
-{
-    if (m_started) {
-        askAndSave(true);
-        storeSettingsAtClose(glyphorIdentity(), m_language, m_fileName, m_lastFolder, m_sendCopyFile);
-    }
-    event->accept();
-}
 
 } // namespace bitmapedit::glyphor

@@ -50,13 +50,13 @@ QWidget* createLedPanel(QWidget* parent, LedImage*& image);
 // A menu of the menu bar, named for its captions.
 QMenu* addNamedMenu(QMainWindow* form, const char* name);
 
-// A named menu item whose trigger calls slot of form.
-template <class Form>
-QAction* addCommand(QMenu* menu, const char* name, Form* form, void (Form::*slot)())
+// A named menu item whose trigger runs act (while context lives).
+template <class Act>
+QAction* addCommand(QMenu* menu, const char* name, QObject* context, Act act)
 {
     QAction* action = menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(name));
-    QObject::connect(action, &QAction::triggered, form, slot);
+    QObject::connect(action, &QAction::triggered, context, act);
     return action;
 }
 

@@ -70,7 +70,7 @@ TEST(PixelsmithMainFormTest, testClickWithTheSameColourStillMarksModified)
     TMainForm form;
     clickPixel(form, 3, 3);
     EXPECT_EQ(form.document().pixel(3, 3), kRed);
-    form.newPicture();
+    form.newDocument();
     EXPECT_FALSE(form.saveRequested());
     clickPixel(form, 3, 3);
     clickPixel(form, 3, 3); // never toggles
