@@ -1,6 +1,7 @@
 #include "bitmap_editing/glyphor/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "common/suitefolder.h"
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
 
@@ -100,6 +101,33 @@ TEST(GlyphorMainFormTest, testMoveThenCopyPastesTheMovedGlyph)
     trigger(&form, QStringLiteral("NextItem"));
     trigger(&form, QStringLiteral("PasteItem"));
     EXPECT_EQ(form.document().glyphs[66], moved);
+}
+
+TEST(GlyphorMainFormTest, testCloseKeepsLanguageAndFileAndRemovesTheSendCopy)
+{
+    const QString path = copyOfSample(QStringLiteral("wide.fbm"));
+    {
+        TMainForm form({path});
+        ASSERT_TRUE(form.started());
+        form.setLanguage(lumiscroll::Language::Slovak);
+        form.show();
+        form.close();
+    }
+    EditorSettings settings;
+    readEditorSettings(lumiscroll::registry::Store::standard(), glyphorIdentity(), settings);
+    EXPECT_TRUE(settings.keyFound);
+    EXPECT_EQ(settings.language, 1);
+    EXPECT_EQ(settings.lastFile, path);
+    EXPECT_FALSE(QFile::exists(sendCopyPath(lumiscroll::suiteFolder(), glyphorIdentity(), settings.tempFileCounter)));
+
+    // Without an argument the next start opens the last file again.
+    TMainForm next;
+    EXPECT_EQ(next.fileName(), path);
+    EXPECT_EQ(next.document().glyphs, [&] {
+        FontDocument doc;
+        openFontFile(path, doc, lumiscroll::Language::English);
+        return doc.glyphs;
+    }());
 }
 
 TEST(GlyphorMainFormTest, testSlovakCaptionsAndLanguageMenu)
