@@ -112,5 +112,27 @@ TEST(PixelsmithMainFormTest, testCopyPasteAndColourCaptions)
     EXPECT_EQ(getChild<QAction>(&form, QStringLiteral("Colour2Item"))->text(), QStringLiteral("&Zelená"));
 }
 
+// A damaged picture is reported with its code and file name; the window
+// goes back to the default panel and a later Save never writes over it.
+TEST(PixelsmithMainFormTest, testDamagedPictureIsReportedAndNotAdopted)
+{
+    const QString path = lumiscroll::test::freshFolder() + QStringLiteral("/damaged.pct");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Lumiscroll Pixelsmith V1.00\r\nnot a number\r\n");
+    }
+    QString shownText;
+    lumiscroll::test::whenWindowShown(QStringLiteral("ErrorBox"), [&](QWidget* box) {
+        shownText = lumiscroll::test::textOf(box, QStringLiteral("ErrorText"));
+        lumiscroll::test::click(box, QStringLiteral("OKButton"));
+    });
+    TMainForm form({path});
+    EXPECT_TRUE(shownText.contains(path)) << shownText.toStdString();
+    EXPECT_TRUE(form.fileName().endsWith(QStringLiteral("Untitled")));
+    EXPECT_EQ(form.document().pictureWidth, 112);
+    EXPECT_FALSE(form.saveRequested());
+}
+
 } // namespace
 } // namespace bitmapedit::pixelsmith
