@@ -46,6 +46,23 @@ int widthForBoundaryClick(int boundary, bool shift, bool ctrl)
     return boundary < 1 ? 1 : (boundary > 17 ? 17 : boundary);
 }
 
+std::optional<int> glyphKeyStep(int key, int columns)
+{
+    // Qt::Key_Left, Key_Up, Key_Right, Key_Down: core code takes no QtGui.
+    switch (key) {
+    case 0x01000012:
+        return -1;
+    case 0x01000014:
+        return 1;
+    case 0x01000013:
+        return -columns;
+    case 0x01000015:
+        return columns;
+    default:
+        return std::nullopt;
+    }
+}
+
 int picturePitch(int pictureWidth)
 {
     if (pictureWidth <= 80)

@@ -38,6 +38,10 @@ inline int widthMarkerX(int width, int dx)
     return width * dx + dx / 2;
 }
 
+// The step through the glyph codes of an arrow key in a chooser laid out
+// columns wide (Qt key codes); nothing for other keys.
+std::optional<int> glyphKeyStep(int key, int columns);
+
 // Pixelsmith's dot pitch: 10 up to 80 columns, 7 up to 112, else 6.
 int picturePitch(int pictureWidth);
 

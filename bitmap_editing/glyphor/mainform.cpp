@@ -16,6 +16,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -157,6 +158,7 @@ void TMainForm::buildWindow()
         button->setFixedSize(kButtonSize, kButtonSize);
         grid->addWidget(button, code / kButtonColumns, code % kButtonColumns);
         m_charButtons->addButton(button, code);
+        button->installEventFilter(this);
     }
     connect(m_charButtons, &QButtonGroup::idClicked, this, &TMainForm::chooseGlyph);
     row->addWidget(buttons);
@@ -312,6 +314,19 @@ void TMainForm::shift(Shift direction)
     shiftGrid(m_grid, direction);
     storeGrid();
     changed();
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && m_charButtons->id(qobject_cast<QAbstractButton*>(watched)) >= 0) {
+        const std::optional<int> step = glyphKeyStep(static_cast<QKeyEvent*>(event)->key(), kButtonColumns);
+        if (step) {
+            chooseGlyph(m_doc.charIndex + *step);
+            m_charButtons->button(m_doc.charIndex)->setFocus();
+            return true;
+        }
+    }
+    return EditorForm::eventFilter(watched, event);
 }
 
 void TMainForm::onCut()

@@ -34,6 +34,8 @@ protected:
     QString& authorName() override { return m_doc.authorName; }
     QString& projectMemo() override { return m_doc.projectMemo; }
     lumiscroll::PanelCode panelCode() const override { return m_doc.panelCode; }
+    // Arrow keys in the glyph buttons move the choice.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();

@@ -1,5 +1,7 @@
 #include "bitmap_editing/core/dotgrid.h"
 
+#include <Qt>
+
 #include <gtest/gtest.h>
 
 namespace bitmapedit {
@@ -56,6 +58,15 @@ TEST(DotGridTest, testPicturePitchTakesTheNarrowestRule)
     EXPECT_EQ(picturePitch(96), 7);
     EXPECT_EQ(picturePitch(112), 7);
     EXPECT_EQ(picturePitch(144), 6);
+}
+
+TEST(DotGridTest, testArrowKeysStepThroughTheGlyphs)
+{
+    EXPECT_EQ(glyphKeyStep(Qt::Key_Left, 12), -1);
+    EXPECT_EQ(glyphKeyStep(Qt::Key_Right, 12), 1);
+    EXPECT_EQ(glyphKeyStep(Qt::Key_Up, 12), -12);
+    EXPECT_EQ(glyphKeyStep(Qt::Key_Down, 12), 12);
+    EXPECT_FALSE(glyphKeyStep(Qt::Key_A, 12));
 }
 
 TEST(DotGridTest, testPictureDotHits)

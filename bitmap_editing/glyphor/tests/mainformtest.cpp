@@ -5,6 +5,7 @@
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QFile>
 #include <QMenu>
@@ -84,6 +85,11 @@ TEST(GlyphorMainFormTest, testWidthClicksAndGlyphStepping)
 
     trigger(&form, QStringLiteral("PreviousItem"));
     EXPECT_EQ(form.document().charIndex, 191);
+    auto* button = getChild<QAbstractButton>(&form, QStringLiteral("CharButton191"));
+    ASSERT_NE(button, nullptr);
+    QTest::keyClick(button, Qt::Key_Up);
+    EXPECT_EQ(form.document().charIndex, 179);
+    QTest::keyClick(getChild<QAbstractButton>(&form, QStringLiteral("CharButton179")), Qt::Key_Down);
     trigger(&form, QStringLiteral("NextItem"));
     EXPECT_EQ(form.document().charIndex, 0);
 }
