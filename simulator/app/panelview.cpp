@@ -1,5 +1,6 @@
 #include "simulator/app/panelview.h"
 
+#include <QGuiApplication>
 #include <QOpenGLContext>
 #include <QPainter>
 
@@ -14,8 +15,12 @@ PanelView::PanelView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PanelView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The offscreen platform may find a GL context through the X display it
+    // was started beside, but its backing store cannot compose a GL widget:
+    // there the view paints itself.
     QOpenGLContext probe;
-    if (probe.create()) {
+    const bool offscreen = QGuiApplication::platformName() == QStringLiteral("offscreen");
+    if (!offscreen && probe.create()) {
         m_surface = new PanelSurface(this);
         m_surface->setObjectName(QStringLiteral("PanelSurface"));
     }
