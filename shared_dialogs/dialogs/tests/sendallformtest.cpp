@@ -1,0 +1,248 @@
+// The send of documents through the progress window, to a panel emulator on
+// a pseudo-terminal. The port layer's fixed waits run on a manual clock, so
+// a send takes no longer than its bytes.
+
+#include "sendwise/sendwise.h"
+
+#include "shared_dialogs/core/errortexts.h"
+#include "shared_dialogs/core/panelregistry.h"
+#include "shared_dialogs/dialogs/radiogroup.h"
+
+#include "common/clock.h"
+#include "common/testsupport/guitesthelpers.h"
+#include "common/testsupport/tempsuitehome.h"
+#include "common/textfile.h"
+#include "panel_link/serial/portenvironment.h"
+#include "platform/serial/termiosport.h"
+#include "tools/panel_emulator/panelemulator.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <chrono>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+namespace sendwise {
+namespace {
+
+using namespace lumiscroll::test;
+using panel_emulator::MessageKind;
+
+constexpr std::int32_t kPanel = 4399175;
+constexpr std::int32_t kAddress = 16;
+const QString kForm = QStringLiteral("TSDMainForm");
+const QString kPanelsKey = QStringLiteral("SOFTWARE\\Blenstad\\Lumiscroll\\SendTestPanels");
+
+QString copySamples()
+{
+    const QString target = freshFolder();
+    const QString source = QStringLiteral(LUMISCROLL_SAMPLES_DIR);
+    for (const QString& sub : {QString(), QStringLiteral("/pictures"), QStringLiteral("/fonts")}) {
+        QDir().mkpath(target + sub);
+        for (const QString& name : QDir(source + sub).entryList(QDir::Files))
+            QFile::copy(source + sub + QLatin1Char('/') + name, target + sub + QLatin1Char('/') + name);
+    }
+    return target;
+}
+
+// Notes each caption the progress window shows with, from the event loop
+// (also the nested loops of the modal window), and saves a picture of the
+// window once per caption.
+class WindowWatch {
+public:
+    explicit WindowWatch(QString shotPrefix) : m_prefix(std::move(shotPrefix))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+        m_timer.start(2);
+    }
+
+    QStringList captions;
+
+private:
+    void look()
+    {
+        QWidget* window = findWindow(kForm);
+        if (window == nullptr) {
+            m_last.clear();
+            return;
+        }
+        if (window->windowTitle() == m_last)
+            return;
+        m_last = window->windowTitle();
+        captions.append(m_last);
+        saveScreenshot(window, m_prefix + QLatin1Char('_') + QString(m_last).replace(u' ', u'_'));
+    }
+
+    QString m_prefix;
+    QString m_last;
+    QTimer m_timer;
+};
+
+class SendAllFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QString error;
+        ASSERT_TRUE(emulator.start(&error)) << error.toStdString();
+        params.BaseDir = samples;
+        params.StreamLimit = 15000;
+        params.SendSubfiles = false;
+        params.CheckSyntax = true;
+        params.Send = true;
+        params.Port = emulator.portPath();
+        params.Address = kAddress;
+        params.PanelCode = kPanel;
+        params.EndChars = 2;
+        params.ShowIcons = true;
+        params.PanelRegistry = {lumiscroll::registry::Root::CurrentUser, kPanelsKey, QStringLiteral("Panel"),
+                                QString(), 100, true};
+    }
+
+    std::optional<panel_emulator::DecodedMessage> shotAt(int address, int slot)
+    {
+        emulator.waitForMessages(1, std::chrono::milliseconds(2000));
+        return emulator.slotContent(MessageKind::Shot, address, slot);
+    }
+
+    panel_emulator::PanelEmulator emulator{panel_emulator::PanelEmulator::Options{.expectedEndChars = 2}};
+    lumiscroll::ManualClock clock;
+    wirelink::ScopedPortEnvironment environment{lumiscroll::serial::termiosBackend(), clock};
+    QString samples = copySamples();
+    SendAllParams params;
+};
+
+TEST_F(SendAllFormTest, testShotGoesThroughBothPassesAndTheWindowCloses)
+{
+    WindowWatch watch(QStringLiteral("TSDMainForm_pass"));
+    EXPECT_EQ(SendShotAll(samples + QStringLiteral("/welcome.sht"), 2, params), 0);
+
+    EXPECT_EQ(watch.captions, (QStringList{QStringLiteral("Syntax check"), QStringLiteral("Sending")}));
+    EXPECT_EQ(findWindow(kForm), nullptr);
+    const auto shot = shotAt(kAddress, 2);
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(shot->commandText.contains(QStringLiteral("Welcome to Lumiscroll")));
+    EXPECT_FALSE(emulator.slotContent(MessageKind::Shot, kAddress, 1));
+}
+
+TEST_F(SendAllFormTest, testSendPassOnlyAndSlotOutOfRangeSendsNothing)
+{
+    params.CheckSyntax = false;
+    WindowWatch watch(QStringLiteral("TSDMainForm_sendonly"));
+    EXPECT_EQ(SendShotAll(samples + QStringLiteral("/welcome.sht"), 4, params), 0);
+    EXPECT_EQ(watch.captions, QStringList{QStringLiteral("Sending")});
+    EXPECT_FALSE(emulator.waitForMessages(1, std::chrono::milliseconds(300)) &&
+                 emulator.slotContent(MessageKind::Shot, kAddress, 1));
+}
+
+TEST_F(SendAllFormTest, testSyntaxErrorIsShownInEnglishAndNothingIsSent)
+{
+    // The shot uses picture 1 but names no picture brick.
+    const QString broken = samples + QStringLiteral("/broken.sht");
+    lumiscroll::TextReadResult gallery = lumiscroll::readTextLines(samples + QStringLiteral("/gallery.sht"));
+    ASSERT_GT(gallery.lines.size(), 8);
+    for (int line = 4; line <= 6; ++line)
+        gallery.lines[line] = QStringLiteral("None");
+    ASSERT_TRUE(lumiscroll::writeTextLines(broken, gallery.lines));
+    params.Language = 1;
+
+    QString shown;
+    whenWindowShown(QStringLiteral("ErrorBox"), [&](QWidget* box) {
+        shown = textOf(box, QStringLiteral("ErrorText"));
+        saveScreenshot(box, QStringLiteral("TSDMainForm_syntaxerror"));
+        click(box, QStringLiteral("OKButton"));
+    });
+    WindowWatch watch(QStringLiteral("TSDMainForm_syntax"));
+    EXPECT_EQ(SendShotAll(broken, 1, params), 0);
+
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_EQ(watch.captions, QStringList{QStringLiteral("Syntax check")});
+    EXPECT_EQ(findWindow(kForm), nullptr);
+    EXPECT_FALSE(emulator.waitForMessages(1, std::chrono::milliseconds(300)));
+    // English whatever the send's language: the first row is the code's
+    // English explanation.
+    const QString firstRow = shown.section(QLatin1Char('\n'), 0, 0);
+    EXPECT_FALSE(firstRow.isEmpty());
+    bool english = false;
+    for (std::int32_t code = 1; code < 600 && !english; ++code) {
+        const core::ErrorTexts texts = core::errorTexts(code, 0, {}, {}, {}, {}, 0);
+        english = !texts.rows.empty() && texts.rows.front() == firstRow;
+    }
+    EXPECT_TRUE(english) << firstRow.toStdString();
+}
+
+TEST_F(SendAllFormTest, testChoiceByNameSendsToTheRegisteredPanel)
+{
+    const core::PanelRegistry panels(lumiscroll::registry::Store::standard().rootKey(params.PanelRegistry.RegRoot),
+                                     params.PanelRegistry);
+    ASSERT_TRUE(panels.write(0, {QStringLiteral("Hall"), QStringLiteral("ttyS7"), 5, {}}).ok());
+    ASSERT_TRUE(panels.write(1, {QStringLiteral("Gate"), emulator.portPath(), 21, {}}).ok());
+    params.CheckSyntax = false;
+    params.PortRequest = true;
+    params.DfltPortRequestMode = true;
+    params.DefaultPanelName = QStringLiteral("Gate");
+    params.Port = QStringLiteral("ttyS9");
+
+    bool chose = false;
+    whenWindowShown(kForm, [&](QWidget* form) {
+        chose = true;
+        EXPECT_EQ(textOf(form, QStringLiteral("SDPortStaticText")), QStringLiteral("Name of panel"));
+        EXPECT_EQ(textOf(form, QStringLiteral("SDAddressStaticText")), QStringLiteral("Setting of panel"));
+        EXPECT_EQ(textOf(form, QStringLiteral("SDPortComboBox")), QStringLiteral("Gate"));
+        auto* settings = getChild<QComboBox>(form, QStringLiteral("SDAddressComboBox"));
+        ASSERT_NE(settings, nullptr);
+        EXPECT_FALSE(settings->isEnabled());
+        EXPECT_EQ(settings->currentText(), emulator.portPath() + QStringLiteral("  Address [21]"));
+        EXPECT_EQ(form->size(), QSize(565, 213));
+        saveScreenshot(form, QStringLiteral("TSDMainForm_choice_name"));
+
+        // Port and address, then back to the name: the lists follow.
+        auto* group = getChild<RadioGroup>(form, QStringLiteral("SDSelectRadioGroup"));
+        ASSERT_NE(group, nullptr);
+        click(group->buttons()[0]);
+        EXPECT_EQ(textOf(form, QStringLiteral("SDPortStaticText")), QStringLiteral("Ports"));
+        EXPECT_TRUE(settings->isEnabled());
+        EXPECT_EQ(settings->count(), 64);
+        saveScreenshot(form, QStringLiteral("TSDMainForm_choice_port"));
+        click(group->buttons()[1]);
+        click(form, QStringLiteral("SDSendBitBtn"));
+    });
+    EXPECT_EQ(SendShotAll(samples + QStringLiteral("/welcome.sht"), 3, params), 0);
+    EXPECT_TRUE(chose);
+    EXPECT_TRUE(shotAt(21, 3));
+}
+
+TEST_F(SendAllFormTest, testCancelledChoiceSendsNothing)
+{
+    params.CheckSyntax = false;
+    params.PortRequest = true;
+    params.ShowIcons = false;
+    whenWindowShown(kForm, [&](QWidget* form) {
+        EXPECT_EQ(form->width(), 565 - 48);
+        saveScreenshot(form, QStringLiteral("TSDMainForm_choice_noicons"));
+        click(form, QStringLiteral("SDCancelBitBtn"));
+    });
+    EXPECT_EQ(SendShotAll(samples + QStringLiteral("/welcome.sht"), 1, params), 0);
+    EXPECT_FALSE(emulator.waitForMessages(1, std::chrono::milliseconds(300)));
+}
+
+TEST_F(SendAllFormTest, testFailedFileCheckReturnsItsCodeWithoutWindow)
+{
+    std::int32_t boxes = 0;
+    whenWindowShown(QStringLiteral("ErrorBox"), [&](QWidget* box) {
+        ++boxes;
+        click(box, QStringLiteral("OKButton"));
+    });
+    WindowWatch watch(QStringLiteral("TSDMainForm_filecheck"));
+    EXPECT_NE(SendShotAll(samples + QStringLiteral("/missing.sht"), 1, params), 0);
+    EXPECT_EQ(boxes, 1);
+    EXPECT_TRUE(watch.captions.isEmpty());
+}
+
+} // namespace
+} // namespace sendwise
