@@ -1,0 +1,64 @@
+#pragma once
+// Effectra, the effect macro library: the exports that show windows (the
+// colour boxes and the text effect dialogs). The exports without a window
+// are in effectra/effectra_core.h. Each export runs inside the library's
+// frame: an exception is reported to OnError (when given) as
+// " Exception: <message> occured in Effectra.dll (<export>)", cut to 127
+// characters, and the export returns 1.
+//
+// Loading this library binds the core's message display to Sendwise's
+// ErrorMessage. Windows run on the GUI thread only.
+
+#include "effectra/effectra_core.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class QComboBox;
+
+namespace effectra {
+
+// --- colour boxes ---
+
+// Clears ColorBox and CodeList and fills them with the colour list of the
+// panel class (names in Language, each item showing its colour), then
+// selects item 1. Result 0; a ColorMode other than 0 and 1 or a ColorSet
+// other than 0 to 2 leaves both empty.
+int32_t FillColorBox(QComboBox& ColorBox, QStringList& CodeList, int32_t ColorMode, int32_t ColorSet,
+                     int32_t Language, const ErrorProc& OnError);
+
+// --- text effect dialogs (macro types 2 to 10) ---
+//
+// Each shows its dialog modally over the block's parameter fields Params
+// (refilled from the type's defaults when NewFlag is set) and its texts
+// (Block, in). On OK Block holds the block's four new lines. Result 1 when
+// OK was pressed and a control was changed, 0 for Cancel (Block unchanged)
+// or OK without a change, 261 for an unknown panel code (shown with
+// ErrorMessage; no window), 1 after an exception.
+
+#define EFFECTRA_TEXT_EFFECT_DIALOG(NAME)                                                                      \
+    int32_t NAME(int32_t PanelCode, int32_t RepeatCount, const QString& Name, uint8_t NewFlag,                \
+                 QStringList& Params, QStringList& Block, uint8_t ReportErrorMode, int32_t ErrorShowTime,    \
+                 int32_t Language, const ErrorProc& OnError)
+
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm002); // Moving Text
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm003); // Stay Text
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm004); // Normal Flash Text
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm005); // Invert Flash Text
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm006); // Time
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm007); // Date
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm008); // Pause
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm009); // Color Flash Text
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm010); // Picture
+
+#undef EFFECTRA_TEXT_EFFECT_DIALOG
+
+// The same dialogs without the export frame, for the library's dispatcher:
+// MacroNo 2 to 10; exceptions pass to the caller.
+int32_t runTextEffectDialog(int32_t MacroNo, int32_t PanelCode, int32_t RepeatCount, const QString& Name,
+                            uint8_t NewFlag, QStringList& Params, QStringList& Block, uint8_t ReportErrorMode,
+                            int32_t ErrorShowTime, int32_t Language);
+
+} // namespace effectra
