@@ -95,10 +95,10 @@ void SendProgressForm::build()
     m_commPanel->setFrameShape(QFrame::StyledPanel);
     auto* select = staticText(QStringLiteral("SDSelectStaticText"), m_commPanel, {8, 8, 120, 18});
     select->setText(QStringLiteral("Select panel by"));
-    m_select = new RadioGroup(QStringLiteral("SDSelectRadioGroup"), 2, m_commPanel);
+    m_select = new RadioGroup(QStringLiteral("SDSelectRadioGroup"), 2, m_commPanel, 2);
     m_select->setItemText(0, QStringLiteral("Port && Address"));
     m_select->setItemText(1, QStringLiteral("Name"));
-    m_select->setGeometry(8, 28, 250, 44);
+    m_select->setGeometry(8, 26, 300, 48);
     connect(m_select, &RadioGroup::itemClicked, this, [this](int index) {
         if (m_choice == nullptr)
             return;

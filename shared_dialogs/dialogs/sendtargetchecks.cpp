@@ -18,7 +18,7 @@ std::int32_t checkSendConnection(const core::SendState& state)
                                          SendErrorProc);
     });
     if (code != 0)
-        ErrorMessage(code, 0, p.Port, errorText, QString(), QString(), p.ReportErrorMode, p.ErrorShowTime,
+        ErrorMessage(code, 0, p.Port, QString(), QString(), QString(), p.ReportErrorMode, p.ErrorShowTime,
                      p.Language);
     return code;
 }

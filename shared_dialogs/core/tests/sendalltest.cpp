@@ -184,7 +184,7 @@ const StepCase kStepCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, SendAllSteps, ::testing::ValuesIn(kStepCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
 struct TimeCase {
     bool sendTDMode;

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <chrono>
@@ -164,16 +165,18 @@ TEST_F(SendAllFormTest, testSyntaxErrorIsShownInEnglishAndNothingIsSent)
     EXPECT_EQ(watch.captions, QStringList{QStringLiteral("Syntax check")});
     EXPECT_EQ(findWindow(kForm), nullptr);
     EXPECT_FALSE(emulator.waitForMessages(1, std::chrono::milliseconds(300)));
-    // English whatever the send's language: the first row is the code's
-    // English explanation.
-    const QString firstRow = shown.section(QLatin1Char('\n'), 0, 0);
-    EXPECT_FALSE(firstRow.isEmpty());
-    bool english = false;
-    for (std::int32_t code = 1; code < 600 && !english; ++code) {
-        const core::ErrorTexts texts = core::errorTexts(code, 0, {}, {}, {}, {}, 0);
-        english = !texts.rows.empty() && texts.rows.front() == firstRow;
-    }
-    EXPECT_TRUE(english) << firstRow.toStdString();
+    // English whatever the send's language.
+    const QRegularExpressionMatch code = QRegularExpression(QStringLiteral("(\\d+)")).match(shown);
+    ASSERT_TRUE(code.hasMatch()) << shown.toStdString();
+    const auto rowsIn = [&](std::int32_t language) {
+        return core::errorTexts(code.captured(1).toInt(), 0, {}, {}, {}, {}, language).rows;
+    };
+    const auto english = rowsIn(0);
+    const auto slovak = rowsIn(1);
+    ASSERT_GT(english.size(), 1u);
+    ASSERT_NE(english[1], slovak[1]);
+    EXPECT_TRUE(shown.contains(english[1])) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(slovak[1]));
 }
 
 TEST_F(SendAllFormTest, testChoiceByNameSendsToTheRegisteredPanel)
@@ -209,12 +212,15 @@ TEST_F(SendAllFormTest, testChoiceByNameSendsToTheRegisteredPanel)
         EXPECT_TRUE(settings->isEnabled());
         EXPECT_EQ(settings->count(), 64);
         saveScreenshot(form, QStringLiteral("TSDMainForm_choice_port"));
-        click(group->buttons()[1]);
+        // Programmatic: two mouse clicks in a row would read as a double click.
+        group->buttons()[1]->click();
+        EXPECT_EQ(textOf(form, QStringLiteral("SDPortStaticText")), QStringLiteral("Name of panel"));
         click(form, QStringLiteral("SDSendBitBtn"));
     });
     EXPECT_EQ(SendShotAll(samples + QStringLiteral("/welcome.sht"), 3, params), 0);
     EXPECT_TRUE(chose);
     EXPECT_TRUE(shotAt(21, 3));
+
 }
 
 TEST_F(SendAllFormTest, testCancelledChoiceSendsNothing)
