@@ -106,7 +106,7 @@ void SendProgressForm::build()
         fillChoice();
     });
     m_portLabel = staticText(QStringLiteral("SDPortStaticText"), m_commPanel, {8, 80, 250, 18});
-    m_addressLabel = staticText(QStringLiteral("SDAddressStaticText"), m_commPanel, {270, 80, 250, 18});
+    m_addressLabel = staticText(QStringLiteral("SDAddressStaticText"), m_commPanel, {270, 80, 236, 18});
     m_ports = new QComboBox(m_commPanel);
     m_ports->setObjectName(QStringLiteral("SDPortComboBox"));
     m_ports->setGeometry(8, 100, 250, 24);
@@ -121,7 +121,7 @@ void SendProgressForm::build()
     });
     m_addresses = new QComboBox(m_commPanel);
     m_addresses->setObjectName(QStringLiteral("SDAddressComboBox"));
-    m_addresses->setGeometry(270, 100, 250, 24);
+    m_addresses->setGeometry(270, 100, 236, 24);
     connect(m_addresses, &QComboBox::activated, this, [this](int index) {
         if (m_choice != nullptr)
             m_choice->chooseAddress(index);

@@ -7,6 +7,7 @@
 #include "shared_dialogs/core/errortexts.h"
 #include "shared_dialogs/core/panelregistry.h"
 #include "shared_dialogs/dialogs/radiogroup.h"
+#include "shared_dialogs/dialogs/sendprogressform.h"
 
 #include "common/clock.h"
 #include "common/testsupport/guitesthelpers.h"
@@ -22,9 +23,12 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QProgressBar>
+#include <QTest>
 #include <QTimer>
 
 #include <chrono>
+#include <atomic>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -73,8 +77,17 @@ private:
             m_last.clear();
             return;
         }
-        if (window->windowTitle() == m_last)
+        if (window->windowTitle() == m_last) {
+            // Once per caption also while a file is under way.
+            const QString file = textOf(window, QStringLiteral("SDFileNameStaticText"));
+            if (!m_progressSaved && file != QStringLiteral("Files ...") && !file.isEmpty()) {
+                m_progressSaved = true;
+                saveScreenshot(window, m_prefix + QLatin1Char('_') + QString(m_last).replace(u' ', u'_') +
+                                           QStringLiteral("_progress"));
+            }
             return;
+        }
+        m_progressSaved = false;
         m_last = window->windowTitle();
         captions.append(m_last);
         saveScreenshot(window, m_prefix + QLatin1Char('_') + QString(m_last).replace(u' ', u'_'));
@@ -82,6 +95,7 @@ private:
 
     QString m_prefix;
     QString m_last;
+    bool m_progressSaved = false;
     QTimer m_timer;
 };
 
@@ -248,6 +262,63 @@ TEST_F(SendAllFormTest, testFailedFileCheckReturnsItsCodeWithoutWindow)
     EXPECT_NE(SendShotAll(samples + QStringLiteral("/missing.sht"), 1, params), 0);
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(watch.captions.isEmpty());
+}
+
+// A pass that goes on until the test lets it end: the window's timer sees
+// one file under way, then the final status.
+class HeldPass final : public core::SendLink {
+public:
+    core::ProgressReport progress() override
+    {
+        core::ProgressReport r;
+        r.status = finished ? core::kSyntaxPassDone : 0;
+        r.position = 150;
+        r.kind = 3;
+        r.currentFile = QStringLiteral("/home/operator/Documents/lumiscroll/shots/long/welcome.sht");
+        return r;
+    }
+    std::int32_t checkFiles(const core::SendState&) override { return 0; }
+    std::int32_t checkPort(const core::SendState&) override { return 0; }
+    std::int32_t transferSize(const core::SendState&, bool) override { return 0; }
+
+    std::atomic<bool> finished{false};
+};
+
+TEST(SendProgressFormTest, testTimerShowsTheFileAndThePassCannotBeClosed)
+{
+    core::SendState state; // every slot "None": the worker's pass has nothing to do
+    state.PassTotal = 200;
+    state.PassRunning = true;
+    state.SyntaxPass = true;
+    HeldPass link;
+    const core::ProgressGeometry rest = core::restGeometry(true);
+    SendProgressForm form(state, link, rest);
+
+    bool seen = false;
+    whenWindowShown(kForm, [&](QWidget* window) {
+        seen = true;
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] { return textOf(window, QStringLiteral("SDCompleteStaticText")) == QStringLiteral("75% Complete"); }));
+        EXPECT_EQ(textOf(window, QStringLiteral("SDFileNameStaticText")),
+                  QStringLiteral("/home/o...ts/lumiscroll/shots/long/welcome.sht"));
+        EXPECT_EQ(textOf(window, QStringLiteral("SDBrickCaptionStaticText")), QStringLiteral("Shot"));
+        auto* bar = getChild<QProgressBar>(window, QStringLiteral("SDProgressBar"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->value(), 150);
+        EXPECT_EQ(bar->maximum(), 200);
+        EXPECT_EQ(window->size(), QSize(core::passGeometry(rest, true).clientWidth, core::kStripHeight));
+        saveScreenshot(window, QStringLiteral("TSDMainForm_pass_progress"));
+        window->close();
+        EXPECT_TRUE(window->isVisible()) << "a running pass cannot be closed";
+        link.finished = true;
+    });
+    form.runPass(QStringLiteral("Syntax check"), core::passGeometry(rest, true));
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(state.PassRunning);
+    // Closing resets the window for its next showing.
+    EXPECT_EQ(textOf(&form, QStringLiteral("SDFileNameStaticText")), QStringLiteral("Files ..."));
+    EXPECT_EQ(textOf(&form, QStringLiteral("SDCompleteStaticText")), QStringLiteral("0% Complete"));
 }
 
 } // namespace
