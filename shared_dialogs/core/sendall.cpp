@@ -78,6 +78,14 @@ std::int64_t presentSize(const std::array<NamedBrick, 3>& bricks, const QString&
     return sum;
 }
 
+ProgressReport readProgress()
+{
+    ProgressReport r;
+    r.status = wirelink::GetProgressCnt(r.position, r.currentFile, r.kind, r.details[0], r.details[1], r.details[2],
+                                        r.details[3]);
+    return r;
+}
+
 } // namespace
 
 bool isNoBrick(const QString& path)
@@ -100,9 +108,7 @@ void runSyntaxPass(SendState& state, const lumiscroll::ErrorProc& onError)
 {
     const SendAllParams& p = state.params;
     const BrickSlots& b = p.Bricks;
-    ProgressReport cleared;
-    wirelink::GetProgressCnt(cleared.position, cleared.currentFile, cleared.kind, cleared.details[0],
-                             cleared.details[1], cleared.details[2], cleared.details[3]);
+    (void)readProgress();
     std::int32_t streamLimit = p.StreamLimit;
     std::int32_t errorCode = 0;
     QString errorText;
@@ -118,9 +124,7 @@ void runSendPass(SendState& state, const lumiscroll::ErrorProc& onError)
 {
     const SendAllParams& p = state.params;
     const BrickSlots& b = p.Bricks;
-    ProgressReport cleared;
-    wirelink::GetProgressCnt(cleared.position, cleared.currentFile, cleared.kind, cleared.details[0],
-                             cleared.details[1], cleared.details[2], cleared.details[3]);
+    (void)readProgress();
     std::int32_t streamLimit = p.StreamLimit;
     std::int32_t errorCode = 0;
     QString errorText;
@@ -435,10 +439,7 @@ std::int32_t connectTimeoutMs()
 
 ProgressReport WirelinkSendLink::progress()
 {
-    ProgressReport r;
-    r.status = wirelink::GetProgressCnt(r.position, r.currentFile, r.kind, r.details[0], r.details[1], r.details[2],
-                                        r.details[3]);
-    return r;
+    return readProgress();
 }
 
 std::int32_t WirelinkSendLink::checkFiles(const SendState& state)

@@ -13,6 +13,7 @@
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
 #include "common/textfile.h"
+#include "panel_link/senders/tests/senderfixture.h"
 #include "panel_link/serial/portenvironment.h"
 #include "platform/serial/termiosport.h"
 #include "tools/panel_emulator/panelemulator.h"
@@ -43,18 +44,6 @@ constexpr std::int32_t kPanel = 4399175;
 constexpr std::int32_t kAddress = 16;
 const QString kForm = QStringLiteral("TSDMainForm");
 const QString kPanelsKey = QStringLiteral("SOFTWARE\\Blenstad\\Lumiscroll\\SendTestPanels");
-
-QString copySamples()
-{
-    const QString target = freshFolder();
-    const QString source = QStringLiteral(LUMISCROLL_SAMPLES_DIR);
-    for (const QString& sub : {QString(), QStringLiteral("/pictures"), QStringLiteral("/fonts")}) {
-        QDir().mkpath(target + sub);
-        for (const QString& name : QDir(source + sub).entryList(QDir::Files))
-            QFile::copy(source + sub + QLatin1Char('/') + name, target + sub + QLatin1Char('/') + name);
-    }
-    return target;
-}
 
 // Notes each caption the progress window shows with, from the event loop
 // (also the nested loops of the modal window), and saves a picture of the
@@ -128,7 +117,7 @@ protected:
     panel_emulator::PanelEmulator emulator{panel_emulator::PanelEmulator::Options{.expectedEndChars = 2}};
     lumiscroll::ManualClock clock;
     wirelink::ScopedPortEnvironment environment{lumiscroll::serial::termiosBackend(), clock};
-    QString samples = copySamples();
+    QString samples = wirelink::test::copySampleDocuments();
     SendAllParams params;
 };
 
