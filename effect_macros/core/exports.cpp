@@ -1,11 +1,13 @@
 // The exported functions: each runs its worker inside the library's frame.
 #include "effectra/effectra_core.h"
 
+#include "effectra/blockeditor.h"
 #include "effectra/blockreader.h"
 #include "effectra/macroblock.h"
 #include "effectra/macrocompiler.h"
 #include "effectra/macrotable.h"
 #include "effectra/modulestate.h"
+#include "effectra/pagedescription.h"
 
 #include "frame.h"
 
@@ -48,6 +50,16 @@ PageFile readPageFile(const QString& fileName)
     if (file.dataArray < 0)
         throw EFileIsDamaged(QStringLiteral("File is damaged (DataIDString)."));
     return file;
+}
+
+// The block of page pageNo of a page data file: 352 for no file, else the reading's result.
+int32_t readPageBlockOfFile(const QString& fileName, int32_t pageNo, int32_t& macroNo, QString& name,
+                            QStringList& params, QStringList& texts, bool replaceName, const ReaderContext& context)
+{
+    if (!fileExists(fileName))
+        return mr::kPageFileMissing;
+    const PageFile file = readPageFile(fileName);
+    return readPageBlock(file.lines, file.dataArray, pageNo, macroNo, name, params, texts, replaceName, context);
 }
 
 } // namespace
@@ -161,11 +173,8 @@ int32_t GetMLMacroParam(const QString& FileName, int32_t PageNo, int32_t& MacroN
                         uint8_t ReplaceName, int32_t Language, const ErrorProc& OnError)
 {
     return framedInt("GetMLMacroParam", OnError, [&]() -> int32_t {
-        if (!fileExists(FileName))
-            return mr::kPageFileMissing;
-        const PageFile file = readPageFile(FileName);
-        return readPageBlock(file.lines, file.dataArray, PageNo, MacroNo, Name, Params, Texts, ReplaceName != 0,
-                             moduleContext(FileName, ReportErrorMode, ErrorShowTime, Language));
+        return readPageBlockOfFile(FileName, PageNo, MacroNo, Name, Params, Texts, ReplaceName != 0,
+                                   moduleContext(FileName, ReportErrorMode, ErrorShowTime, Language));
     });
 }
 
@@ -191,6 +200,86 @@ int32_t ShotFilePreProcessing(const QString& SrcFile, const QString& DstFile, ui
 {
     return framedInt("ShotFilePreProcessing", OnError, [&]() -> int32_t {
         return preprocessShotFile(SrcFile, DstFile, moduleContext(SrcFile, ReportErrorMode, ErrorShowTime, Language));
+    });
+}
+
+int32_t InsertMacroStringsToFile(QStringList& Strings, TextFile& TextFile, const QString& FileName, uint8_t CutFlag,
+                                 int32_t MacroIndex, uint8_t /*ReportErrorMode*/, int32_t /*ErrorShowTime*/,
+                                 int32_t /*Language*/, const ErrorProc& OnError)
+{
+    return framedInt("InsertMacroStringsToFile", OnError, [&]() -> int32_t {
+        insertBlockStrings(TextFile, FileName, Strings, CutFlag != 0, MacroIndex);
+        return mr::kDone;
+    });
+}
+
+int32_t InsertMLMacroStringsToFile(QStringList& Strings, TextFile& TextFile, const QString& FileName,
+                                   uint8_t CutFlag, int32_t PageNo, uint8_t /*ReportErrorMode*/,
+                                   int32_t /*ErrorShowTime*/, int32_t /*Language*/, const ErrorProc& OnError)
+{
+    return framedInt("InsertMLMacroStringsToFile", OnError, [&]() -> int32_t {
+        insertPageStrings(TextFile, FileName, Strings, CutFlag != 0, PageNo);
+        return mr::kDone;
+    });
+}
+
+int32_t EditMacro(int32_t PanelCode, const QString& FileName, int32_t MacroIndex, uint8_t ReportErrorMode,
+                  int32_t ErrorShowTime, uint8_t NewFlag, int32_t Language, const ErrorProc& OnError)
+{
+    return framedInt("EditMacro", OnError, [&]() -> int32_t {
+        return editBlock(ModuleState::instance().macroFormHost(), PanelCode, FileName, MacroIndex, NewFlag != 0,
+                         moduleContext(FileName, ReportErrorMode, ErrorShowTime, Language));
+    });
+}
+
+int32_t EditMLMacro(int32_t PanelCode, const QString& FileName, int32_t PageNo, uint8_t ReportErrorMode,
+                    int32_t ErrorShowTime, uint8_t NewFlag, int32_t Language, const ErrorProc& OnError)
+{
+    return framedInt("EditMLMacro", OnError, [&]() -> int32_t {
+        return editPage(ModuleState::instance().macroFormHost(), PanelCode, FileName, PageNo, NewFlag != 0,
+                        moduleContext(FileName, ReportErrorMode, ErrorShowTime, Language));
+    });
+}
+
+int32_t FetchMacroForm(int32_t PanelCode, int32_t MacroNo, int32_t RepeatCount, const QString& Name,
+                       uint8_t NewFlag, QStringList& Params, QStringList& Block, uint8_t ReportErrorMode,
+                       int32_t ErrorShowTime, int32_t Language, const ErrorProc& OnError)
+{
+    return framedInt("FetchMacroForm", OnError, [&]() -> int32_t {
+        MacroFormRequest request{PanelCode, MacroNo,       RepeatCount,   Name,    NewFlag != 0, Params,
+                                 Block,     ReportErrorMode != 0, ErrorShowTime, Language};
+        const int32_t result = fetchMacroForm(ModuleState::instance().macroFormHost(), request,
+                                              moduleContext(QString(), ReportErrorMode, ErrorShowTime, Language));
+        Params = request.params;
+        Block = request.block;
+        return result;
+    });
+}
+
+int32_t FetchMacroForm001(int32_t /*PanelCode*/, int32_t /*RepeatCount*/, const QString& /*Name*/,
+                          uint8_t /*NewFlag*/, QStringList& /*Params*/, QStringList& /*Block*/,
+                          uint8_t /*ReportErrorMode*/, int32_t /*ErrorShowTime*/, int32_t /*Language*/,
+                          const ErrorProc& OnError)
+{
+    return framedInt("FetchMacroForm001", OnError, [&]() -> int32_t {
+        MacroFormRequest request;
+        request.macroNo = kDirectCommandType;
+        return fetchMacroForm(ModuleState::instance().macroFormHost(), request, ReaderContext{});
+    });
+}
+
+int32_t GetMLMacroUserParam(const QString& FileName, int32_t PageNo, int32_t& MacroNo, QString& Name,
+                            QStringList& Params, QStringList& Texts, int32_t Rows, uint8_t ReportErrorMode,
+                            int32_t ErrorShowTime, uint8_t ReplaceName, int32_t Language, const ErrorProc& OnError)
+{
+    return framedInt("GetMLMacroUserParam", OnError, [&]() -> int32_t {
+        const int32_t result = readPageBlockOfFile(FileName, PageNo, MacroNo, Name, Params, Texts, ReplaceName != 0,
+                                                   moduleContext(FileName, ReportErrorMode, ErrorShowTime, Language));
+        if (result != mr::kDone || MacroNo < kFirstPageType || MacroNo > kLastPageType)
+            return result;
+        Texts = padPageTexts(MacroNo, Texts, Rows);
+        Params = describePageParams(MacroNo, Params, Rows, Language);
+        return mr::kDone;
     });
 }
 

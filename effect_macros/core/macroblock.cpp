@@ -257,15 +257,20 @@ QStringList PageDataPart::lines() const
 {
     const QString pageLine = QString::fromLatin1(kPageLine);
     QStringList out{QString::fromLatin1(kDataArrayLine), pageLine};
-    for (const Page& page : pages) {
-        out += page.pageBlock.lines();
+    for (const Page& page : pages)
+        out += page.lines();
+    return out;
+}
+
+QStringList Page::lines() const
+{
+    QStringList out = pageBlock.lines();
+    out.append(QString());
+    for (const RowPassBlock& block : rowPassBlocks) {
+        out += block.lines();
         out.append(QString());
-        for (const RowPassBlock& block : page.rowPassBlocks) {
-            out += block.lines();
-            out.append(QString());
-        }
-        out.append(pageLine);
     }
+    out.append(QString::fromLatin1(kPageLine));
     return out;
 }
 

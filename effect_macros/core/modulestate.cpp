@@ -28,6 +28,18 @@ void ModuleState::setErrorMessageHandler(ErrorMessageHandler handler)
     m_handler = std::move(handler);
 }
 
+void ModuleState::setMacroFormHost(MacroFormHost host)
+{
+    const QMutexLocker lock(&m_mutex);
+    m_formHost = std::move(host);
+}
+
+MacroFormHost ModuleState::macroFormHost() const
+{
+    const QMutexLocker lock(&m_mutex);
+    return m_formHost;
+}
+
 void ModuleState::errorMessage(const MacroMessage& message) const
 {
     ErrorMessageHandler handler;

@@ -44,6 +44,15 @@ QStringList TextFile::readLines(const QString& path)
     return read.lines;
 }
 
+void TextFile::rewrite(const QStringList& lines)
+{
+    if (!lumiscroll::writeTextLines(m_path, lines))
+        throw SuiteError(QStringLiteral("Cannot write ") + m_path);
+    m_lines = lines;
+    m_next = 0;
+    m_open = true;
+}
+
 void TextFile::close()
 {
     m_lines.clear();

@@ -66,8 +66,8 @@ TEST_F(ProgressStateTest, testPollerLosesNoStatusAndSeesNoTornText)
         for (int i = 1; i <= kWrites; ++i) {
             const QString n = QString::number(i);
             // Wait until the last status has been taken, so each is seen once.
-            while (progressState().peek().status != 0) {
-            }
+            while (progressState().peek().status != 0)
+                std::this_thread::yield();
             progressState().recordFailure(i, n, n, n, n);
         }
         done = true;
@@ -77,8 +77,10 @@ TEST_F(ProgressStateTest, testPollerLosesNoStatusAndSeesNoTornText)
     Poll poll;
     while (!done || progressState().peek().status != 0) {
         const int32_t s = poll();
-        if (s == 0)
+        if (s == 0) {
+            std::this_thread::yield();
             continue;
+        }
         ASSERT_EQ(s, last + 1);
         last = s;
         ++seen;

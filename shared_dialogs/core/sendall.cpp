@@ -247,100 +247,28 @@ ProgressGeometry passGeometry(const ProgressGeometry& rest, bool showIcons)
 
 // --- TargetChoice ---
 
-TargetChoice::TargetChoice(QStringList ports, PanelChoices panels, PanelReader readPanel, const QString& port,
+namespace {
+
+// Stands in for the registry when the caller gave no panel directory.
+class NoPanels final : public PanelDirectory {
+public:
+    QList<RegisteredPanel> panels() const override { return {}; }
+    std::optional<RegisteredPanel> panel(int) const override { return std::nullopt; }
+};
+
+} // namespace
+
+TargetChoice::TargetChoice(QStringList ports, std::shared_ptr<const PanelDirectory> panels, const QString& port,
                            std::int32_t address, const QString& defaultPanelName)
-    : m_ports(std::move(ports)), m_addresses(addressItems()), m_panels(std::move(panels)),
-      m_readPanel(std::move(readPanel)), m_port(port), m_address(address)
+    : m_ports(std::move(ports)), m_panels(panels ? std::move(panels) : std::make_shared<NoPanels>()),
+      m_choice(port, address, defaultPanelName)
 {
-    if (m_ports.isEmpty())
-        m_ports.append(factoryPort());
-    m_portIndex = static_cast<int>(std::max<qsizetype>(m_ports.indexOf(m_port), 0));
-    m_port = m_ports[m_portIndex];
-    m_addressIndex = addressItemIndex(m_addresses, m_address);
-    if (bracketedNumber(m_addresses[m_addressIndex]) != m_address)
-        m_address = m_addressIndex;
-    m_panelIndex = choiceIndex(m_panels, defaultPanelName);
+    m_choice.fill(PanelChoice::Mode::PortAndAddress, m_ports, *m_panels);
 }
 
 void TargetChoice::setMode(int mode)
 {
-    m_mode = mode == ByName ? ByName : ByPort;
-    if (m_mode == ByPort) {
-        m_port = m_ports[m_portIndex];
-        m_address = m_addressIndex;
-    } else {
-        readCurrentPanel();
-    }
-}
-
-QString TargetChoice::firstLabel() const
-{
-    return m_mode == ByPort ? QStringLiteral("Ports") : QStringLiteral("Name of panel");
-}
-
-QString TargetChoice::secondLabel() const
-{
-    return m_mode == ByPort ? QStringLiteral("Address") : QStringLiteral("Setting of panel");
-}
-
-QStringList TargetChoice::firstItems() const
-{
-    return m_mode == ByPort ? m_ports : m_panels.names;
-}
-
-QStringList TargetChoice::secondItems() const
-{
-    if (m_mode == ByPort)
-        return m_addresses;
-    return m_panels.settings.mid(0, std::min(m_panels.names.size(), m_panels.settings.size()));
-}
-
-int TargetChoice::firstIndex() const
-{
-    if (m_mode == ByPort)
-        return m_portIndex;
-    return m_panels.names.isEmpty() ? -1 : m_panelIndex;
-}
-
-int TargetChoice::secondIndex() const
-{
-    if (m_mode == ByPort)
-        return m_addressIndex;
-    return secondItems().isEmpty() ? -1 : m_panelIndex;
-}
-
-void TargetChoice::chooseFirst(int index)
-{
-    if (m_mode == ByPort) {
-        if (index < 0 || index >= m_ports.size())
-            return;
-        m_portIndex = index;
-        m_port = m_ports[index];
-    } else {
-        if (index < 0 || index >= m_panels.names.size())
-            return;
-        m_panelIndex = index;
-        readCurrentPanel();
-    }
-}
-
-void TargetChoice::chooseAddress(int index)
-{
-    if (m_mode != ByPort || index < 0 || index >= m_addresses.size())
-        return;
-    m_addressIndex = index;
-    m_address = index;
-}
-
-void TargetChoice::readCurrentPanel()
-{
-    // With no panel registered there is nothing to read: the port and the
-    // address stay as they were.
-    if (m_panels.names.isEmpty() || !m_readPanel)
-        return;
-    const RegisteredPanel panel = m_readPanel(m_panelIndex);
-    m_port = panel.port;
-    m_address = panel.address;
+    m_choice.fill(mode == ByName ? PanelChoice::Mode::Name : PanelChoice::Mode::PortAndAddress, m_ports, *m_panels);
 }
 
 // --- the steps ---

@@ -7,6 +7,7 @@
 // steps run and are tested without a display.
 
 #include "common/errorproc.h"
+#include "shared_dialogs/core/panelchoice.h"
 #include "shared_dialogs/core/panelregistry.h"
 
 #include <QString>
@@ -15,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 namespace sendwise::core {
 
@@ -157,44 +159,36 @@ ProgressGeometry passGeometry(const ProgressGeometry& rest, bool showIcons);
 
 // --- the choice of the target ---
 
+// The progress window's choice: the shared panel choice together with the
+// lists it is refilled from when the user switches between port and name.
 class TargetChoice {
 public:
     enum Mode { ByPort = 0, ByName = 1 };
-    using PanelReader = std::function<RegisteredPanel(int index)>;
 
-    // ports: those that open now; none adds the factory port.
-    TargetChoice(QStringList ports, PanelChoices panels, PanelReader readPanel, const QString& port,
+    // ports: those that open now; none offers the factory port.
+    TargetChoice(QStringList ports, std::shared_ptr<const PanelDirectory> panels, const QString& port,
                  std::int32_t address, const QString& defaultPanelName);
 
     void setMode(int mode);
-    int mode() const { return m_mode; }
-    QString firstLabel() const;
-    QString secondLabel() const;
-    QStringList firstItems() const;
-    QStringList secondItems() const;
-    int firstIndex() const;
-    int secondIndex() const;
-    bool secondEnabled() const { return m_mode == ByPort; }
+    int mode() const { return static_cast<int>(m_choice.mode()); }
+    QString firstLabel() const { return m_choice.firstLabel(); }
+    QString secondLabel() const { return m_choice.secondLabel(); }
+    QStringList firstItems() const { return m_choice.firstList(); }
+    QStringList secondItems() const { return m_choice.secondList(); }
+    int firstIndex() const { return m_choice.firstIndex(); }
+    int secondIndex() const { return m_choice.secondIndex(); }
+    bool secondEnabled() const { return m_choice.secondEnabled(); }
 
-    void chooseFirst(int index);
-    void chooseAddress(int index);
+    void chooseFirst(int index) { m_choice.chooseFirst(index, *m_panels); }
+    void chooseAddress(int index) { m_choice.chooseAddress(index); }
 
-    QString port() const { return m_port; }
-    std::int32_t address() const { return m_address; }
+    QString port() const { return m_choice.port(); }
+    std::int32_t address() const { return m_choice.address(); }
 
 private:
-    void readCurrentPanel();
-
     QStringList m_ports;
-    QStringList m_addresses;
-    PanelChoices m_panels;
-    PanelReader m_readPanel;
-    int m_mode = ByPort;
-    int m_portIndex = 0;
-    int m_addressIndex = 0;
-    int m_panelIndex = 0;
-    QString m_port;
-    std::int32_t m_address = 0;
+    std::shared_ptr<const PanelDirectory> m_panels;
+    PanelChoice m_choice;
 };
 
 // --- the steps ---

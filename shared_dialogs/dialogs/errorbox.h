@@ -27,7 +27,4 @@ private:
     std::int32_t m_language;
 };
 
-// Shows text in the error box with the single button OK, from any thread.
-void showErrorText(const QString& text);
-
 } // namespace sendwise

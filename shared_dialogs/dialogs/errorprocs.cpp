@@ -1,5 +1,6 @@
 #include "shared_dialogs/dialogs/errorprocs.h"
 
+#include "sendwise/sendwise.h"
 #include "shared_dialogs/dialogs/errorbox.h"
 
 namespace sendwise {

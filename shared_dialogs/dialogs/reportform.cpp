@@ -1,12 +1,11 @@
 #include "shared_dialogs/dialogs/reportform.h"
 
 #include "shared_dialogs/core/reportgeometry.h"
+#include "shared_dialogs/dialogs/guidisplay.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -65,21 +64,11 @@ void ReportForm::applyGeometry()
     setFixedSize(g.clientWidth, g.clientHeight);
 }
 
-void ReportForm::centreOnScreen()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr)
-        return;
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    move(frame.topLeft());
-}
-
 void ReportForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     applyGeometry();
-    centreOnScreen();
+    centreOnScreen(this);
     if (m_timed && !m_closeTimer->isActive())
         m_closeTimer->start();
 }

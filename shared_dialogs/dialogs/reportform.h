@@ -34,7 +34,6 @@ protected:
 
 private:
     void applyGeometry();
-    void centreOnScreen();
 
     bool m_timed;
     std::array<QLabel*, core::kReportRows> m_rows{};

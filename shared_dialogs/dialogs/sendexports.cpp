@@ -43,12 +43,11 @@ core::TargetChoice makeTargetChoice(const core::SendState& state)
 {
     const core::SendAllParams& p = state.params;
     const core::PanelRegistryRef& ref = p.PanelRegistry;
-    const core::PanelRegistry panels(lumiscroll::registry::Store::standard().rootKey(ref.RegRoot), ref);
-    QStringList ports = withWaitCursor([&] { return core::openablePorts(p.PanelCode, SendErrorProc); });
-    return core::TargetChoice(
-        std::move(ports), panels.choices(),
-        [panels](int index) { return panels.read(index, core::defaultPanel()).value_or(core::defaultPanel()); },
-        p.Port, p.Address, p.DefaultPanelName);
+    QStringList ports = withWaitCursor([&] { return core::currentPortLister()(p.PanelCode); });
+    return core::TargetChoice(std::move(ports),
+                              std::make_shared<core::RegistryPanelDirectory>(ref.RegRoot, ref.PanelRegistryKey,
+                                                                             ref.PanelKeyPrefix, ref.PanelValuePrefix),
+                              p.Port, p.Address, p.DefaultPanelName);
 }
 
 // The windows of a send: the progress window, created once per call.
@@ -109,7 +108,7 @@ public:
     core::TargetChoice makeChoice(const core::SendState& state) override
     {
         const core::SendAllParams& p = state.params;
-        return core::TargetChoice({p.Port}, {}, {}, p.Port, p.Address, p.DefaultPanelName);
+        return core::TargetChoice({p.Port}, nullptr, p.Port, p.Address, p.DefaultPanelName);
     }
     void destroyWindow() override {}
 

@@ -41,7 +41,7 @@ SendProgressForm::SendProgressForm(core::SendState& state, core::SendLink& link,
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint);
     setModal(true);
     for (int kind = 0; kind < 5; ++kind)
-        m_icons[static_cast<std::size_t>(kind)] = QPixmap(QStringLiteral(":/sendwise/OBJ%1.xpm").arg(kind));
+        m_icons[static_cast<std::size_t>(kind)] = QPixmap(QStringLiteral(":/sendwise/kinds/OBJ%1").arg(kind));
     build();
     applyGeometry(rest);
     resetProgress();

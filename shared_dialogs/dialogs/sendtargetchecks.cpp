@@ -3,8 +3,6 @@
 #include "sendwise/sendwise.h"
 #include "shared_dialogs/dialogs/errorprocs.h"
 
-#include "wirelink/wirelink.h"
-
 namespace sendwise {
 
 std::int32_t checkSendConnection(const core::SendState& state)
@@ -12,22 +10,18 @@ std::int32_t checkSendConnection(const core::SendState& state)
     const core::SendAllParams& p = state.params;
     std::int32_t errorCode = 0;
     QString errorText;
-    const std::int32_t code = withWaitCursor([&] {
-        return wirelink::CheckConnection(p.PanelCode, core::connectTimeoutMs(), p.Port, p.CommParam, p.Address,
-                                         p.EndChars, p.LogFileName, errorCode, errorText, p.Language,
-                                         SendErrorProc);
-    });
-    if (code != 0)
-        ErrorMessage(code, 0, p.Port, QString(), QString(), QString(), p.ReportErrorMode, p.ErrorShowTime,
-                     p.Language);
-    return code;
+    return CheckConnect(p.PanelCode, core::connectTimeoutMs(), p.ReportErrorMode, p.ErrorShowTime, p.Port,
+                        p.CommParam, p.Address, p.EndChars, p.LogFileName, errorCode, errorText, p.Language,
+                        SendErrorProc);
 }
 
 void enterSendTimeDate(const core::SendState& state)
 {
-    // The manual entry window belongs to the time and date dialogs; until
-    // they are part of the library the time is not sent by hand.
-    (void)state;
+    const core::SendAllParams& p = state.params;
+    std::int32_t errorCode = 0;
+    QString errorText;
+    LxEntryTimeDate(QStringLiteral("Manual entry date and time"), 0, p.PanelCode, p.LogFileName, p.Port, p.CommParam,
+                    p.Address, errorCode, errorText, p.Language, SendErrorProc);
 }
 
 } // namespace sendwise

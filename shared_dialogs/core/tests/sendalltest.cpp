@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 #include <ostream>
 
@@ -101,7 +102,7 @@ public:
     }
     TargetChoice makeChoice(const SendState& state) override
     {
-        return TargetChoice({QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")}, {}, {}, state.params.Port,
+        return TargetChoice({QStringLiteral("ttyS0"), QStringLiteral("ttyUSB0")}, nullptr, state.params.Port,
                             state.params.Address, {});
     }
     void destroyWindow() override { m_log.append(QStringLiteral("destroy")); }
@@ -314,24 +315,29 @@ TEST(ProgressGeometryTest, IconColumnCutAndPassLayout)
 
 // --- the choice ---
 
-PanelChoices twoPanels()
-{
-    return {{QStringLiteral("Hall"), QStringLiteral("Gate")},
-            {QStringLiteral("ttyS1  Address [7]"), QStringLiteral("ttyUSB0  Address [20]")}};
-}
-
-RegisteredPanel readTwo(int index)
-{
-    RegisteredPanel p;
-    p.name = twoPanels().names.value(index);
-    p.port = index == 0 ? QStringLiteral("ttyS1") : QStringLiteral("ttyUSB0");
-    p.address = index == 0 ? 7 : 20;
-    return p;
-}
+class TwoPanels final : public PanelDirectory {
+public:
+    QList<RegisteredPanel> panels() const override
+    {
+        QList<RegisteredPanel> all{*panel(0), *panel(1)};
+        return all.mid(0, count);
+    }
+    std::optional<RegisteredPanel> panel(int index) const override
+    {
+        if (index < 0 || index >= count)
+            return std::nullopt;
+        RegisteredPanel p;
+        p.name = index == 0 ? QStringLiteral("Hall") : QStringLiteral("Gate");
+        p.port = index == 0 ? QStringLiteral("ttyS1") : QStringLiteral("ttyUSB0");
+        p.address = index == 0 ? 7 : 20;
+        return p;
+    }
+    int count = 2;
+};
 
 TEST(TargetChoiceTest, PortNotAmongTheOpenOnesBecomesTheFirst)
 {
-    TargetChoice c({QStringLiteral("ttyS0"), QStringLiteral("ttyS1")}, {}, {}, QStringLiteral("ttyUSB9"), 3, {});
+    TargetChoice c({QStringLiteral("ttyS0"), QStringLiteral("ttyS1")}, nullptr, QStringLiteral("ttyUSB9"), 3, {});
     c.setMode(TargetChoice::ByPort);
     EXPECT_EQ(c.firstIndex(), 0);
     EXPECT_EQ(c.port(), QStringLiteral("ttyS0"));
@@ -345,7 +351,7 @@ TEST(TargetChoiceTest, PortNotAmongTheOpenOnesBecomesTheFirst)
 
 TEST(TargetChoiceTest, NoOpenPortOffersTheFactoryPortAndBadAddressIsZero)
 {
-    TargetChoice c({}, {}, {}, QStringLiteral("ttyS1"), 99, {});
+    TargetChoice c({}, nullptr, QStringLiteral("ttyS1"), 99, {});
     c.setMode(TargetChoice::ByPort);
     EXPECT_EQ(c.firstItems(), QStringList{factoryPort()});
     EXPECT_EQ(c.port(), factoryPort());
@@ -355,7 +361,7 @@ TEST(TargetChoiceTest, NoOpenPortOffersTheFactoryPortAndBadAddressIsZero)
 
 TEST(TargetChoiceTest, ByNameReadsThePanelAndFollowsIt)
 {
-    TargetChoice c({QStringLiteral("ttyS0")}, twoPanels(), readTwo, QStringLiteral("ttyS0"), 3,
+    TargetChoice c({QStringLiteral("ttyS0")}, std::make_shared<TwoPanels>(), QStringLiteral("ttyS0"), 3,
                    QStringLiteral("Gate"));
     c.setMode(TargetChoice::ByName);
     EXPECT_EQ(c.firstLabel(), QStringLiteral("Name of panel"));
@@ -373,34 +379,26 @@ TEST(TargetChoiceTest, ByNameReadsThePanelAndFollowsIt)
     c.chooseAddress(9); // the setting list is not a choice by name
     EXPECT_EQ(c.address(), 7);
 
-    c.setMode(TargetChoice::ByPort); // back to the port and address items
+    // Back to the port and address items, from the panel's target: its port
+    // is not among those that open, its address is.
+    c.setMode(TargetChoice::ByPort);
     EXPECT_EQ(c.port(), QStringLiteral("ttyS0"));
-    EXPECT_EQ(c.address(), 3);
+    EXPECT_EQ(c.address(), 7);
 }
 
 TEST(TargetChoiceTest, UnknownDefaultNameTakesTheFirstAndEmptyRegistryKeepsTarget)
 {
-    TargetChoice c({QStringLiteral("ttyS0")}, twoPanels(), readTwo, QStringLiteral("ttyS0"), 3,
+    TargetChoice c({QStringLiteral("ttyS0")}, std::make_shared<TwoPanels>(), QStringLiteral("ttyS0"), 3,
                    QStringLiteral("Nowhere"));
     c.setMode(TargetChoice::ByName);
     EXPECT_EQ(c.port(), QStringLiteral("ttyS1"));
 
-    TargetChoice none({QStringLiteral("ttyS0")}, {}, {}, QStringLiteral("ttyS0"), 3, {});
+    TargetChoice none({QStringLiteral("ttyS0")}, nullptr, QStringLiteral("ttyS0"), 3, {});
     none.setMode(TargetChoice::ByName);
     EXPECT_TRUE(none.firstItems().isEmpty());
     EXPECT_EQ(none.firstIndex(), -1);
     EXPECT_EQ(none.port(), QStringLiteral("ttyS0"));
     EXPECT_EQ(none.address(), 3);
-}
-
-TEST(TargetChoiceTest, SettingsListAsLongAsTheShorterList)
-{
-    PanelChoices uneven = twoPanels();
-    uneven.settings.removeLast();
-    TargetChoice c({}, uneven, readTwo, {}, 0, {});
-    c.setMode(TargetChoice::ByName);
-    EXPECT_EQ(c.firstItems().size(), 2);
-    EXPECT_EQ(c.secondItems().size(), 1);
 }
 
 // --- the wrappers' slots ---

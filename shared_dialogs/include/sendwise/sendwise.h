@@ -27,6 +27,7 @@ class QWidget;
 namespace sendwise {
 
 using lumiscroll::ErrorProc;
+using lumiscroll::registry::Root;
 using std::int32_t;
 
 // --- error handling conventions of the libraries ---
@@ -200,6 +201,49 @@ int32_t EditPanelRegistry(RegistryRoot RegRoot, const QString& PanelRegistryKey,
                           const QString& PanelValuePrefix, int32_t& MaxPanels, bool StopAtGap, int32_t PanelCode,
                           int32_t Reserved, const QString& CurrentName, int32_t& ErrorCode, QString& ErrorText,
                           ErrorReserved ErrorReserved, int32_t Language, const ErrorProc& OnError);
+// --- panel model catalogue ---
+
+// The panel model dialog over the catalogue "Types.ktl" (448-byte records,
+// see shared_dialogs/core/paneltypes.h). The catalogue is the first file of:
+// the CatalogFileName stored under PanelModelsKey, ProgDir + that file's
+// name, and, without a stored name, ProgDir + "Types.ktl"; last of all the
+// install's data folder's "Types.ktl". ProgDir is the folder the caller
+// keeps its install data in, ending in "/" (or "\").
+//
+// Nothing shows when no catalogue is found or PanelCode is 0. CatalogOnly
+// false (select mode): the filters and the model of the last call come back
+// from PanelModelsKey (a key of RegRoot, a program's settings key +
+// "\PanelModels"); OK takes the shown model's panel code into PanelCode
+// (not when the list was empty); closing in any way writes "YPointIndex",
+// "ColorIndex", "XPointIndex", "ModelListIndex" (-1 for none) and
+// "CatalogFileName" there, creating the key. CatalogOnly true (browse
+// mode): only Close, the model data always shown, nothing written and
+// PanelCode left as it is. Language 0 English, 1 Slovak. Reserved and the
+// last four are not used. Returns 0.
+int32_t SelectPanelModel(int32_t& PanelCode, int32_t Reserved, bool CatalogOnly, Root RegRoot,
+                         const QString& PanelModelsKey, const QString& ProgDir, int32_t Language,
+                         int32_t& ErrorCode, QString& ErrorText, ErrorReserved ErrorReserved,
+                         const ErrorProc& OnError);
+
+// --- about and comment boxes ---
+
+// The program's about box with the window caption Caption and the program
+// icon IconIndex (0 to 8: OBJ0 to OBJ8; Pixelsmith 1, Glyphor 2, Tickerpad
+// 3, Schedra 4, Drawbox 5, Profilist 6, Quicknote 7, Folionaut 8; any other
+// index shows no icon), with Company, Product, Note, Version and Notice
+// painted top to bottom. Returns 0 once OK closed it. Reserved is not used.
+int32_t LxAboutShow(const QString& Caption, const QString& Company, const QString& Product, const QString& Note,
+                    const QString& Version, const QString& Notice, int32_t IconIndex, int32_t Reserved);
+
+// Shows a document's author and comment under the window caption Caption.
+// Comment is in the documents' one-line form, each line break written as
+// three backslashes; the box shows real line breaks. ReadOnly: both fields
+// read-only, only "&Close". Otherwise both editable with OK and Cancel;
+// after OK, Author and Comment (in the one-line form again) are written
+// back, else they stay. Language 0 English, 1 Slovak. Reserved is not
+// used. Returns 0.
+int32_t LxCommentShow(const QString& Caption, bool ReadOnly, QString& Author, QString& Comment, int32_t Language,
+                      int32_t Reserved);
 
 // --- sending documents (GUI library; GUI thread) ---
 //
@@ -227,6 +271,10 @@ int32_t SendFontAll(const QString& File, int32_t Slot, const SendAllParams& Rest
 
 // --- helpers for the suite's windows (GUI thread) ---
 
+// An ErrorProc for the programs: text in the error box with OK, from any
+// thread.
+void showErrorText(const QString& text);
+
 // Opens the page of a help topic in the desktop's browser, from the help
 // folder of the install's data folder (the contents page when the topic has
 // none). When no help is installed or no browser opens it, says so in a
@@ -253,5 +301,84 @@ decltype(auto) withWaitCursor(Work&& work)
     WaitCursor hourglass;
     return std::forward<Work>(work)();
 }
+
+// --- short sends: stored message, synchronisation mark, connection check ---
+//
+// All three run on the calling GUI thread and block it while they talk to
+// the panel. The panel registry (RegRoot, PanelRegistryKey, PanelKeyPrefix,
+// PanelValuePrefix, MaxPanels, StopAtGap) is read only for the choice by
+// name, which scans panels 0 to 99 up to the first missing one whatever
+// MaxPanels and StopAtGap say. Port names are those of Wirelink.
+
+// Checks and sends one panel command string, optionally after the entry
+// window (the user edits a copy of Text; the caller's variable keeps its
+// text) and the choice of port and address or registered panel. Returns 0
+// when the text was sent or the user cancelled, else the code it showed
+// (syntax, connection check or send). ErrorCode and ErrorText are handed to
+// Wirelink; OnError is not used.
+int32_t SendStringAll(const QString& Text, bool EntryDialog, int32_t Kind, const QString& EntryCaption,
+                      const QString& SelectCaption, bool ReportErrorMode, int32_t ErrorShowTime, int32_t Language,
+                      bool CheckSyntax, bool Send, bool SynchroAfter, int32_t InterDelay, const QString& Port,
+                      const QString& CommParam, int32_t Address, int32_t PanelCode, int32_t EndChars,
+                      bool PortRequest, bool DfltPortRequestMode, bool CheckConnect,
+                      lumiscroll::registry::Root RegRoot, const QString& PanelRegistryKey,
+                      const QString& PanelKeyPrefix, const QString& PanelValuePrefix, int32_t& MaxPanels,
+                      bool StopAtGap, const QString& DefaultPanelName, int32_t& ErrorCode, QString& ErrorText,
+                      const ErrorProc& OnError);
+
+// Sends the synchronisation mark (variable flag 6 set), optionally after
+// the choice window (Caption). Returns 0 when it was sent, the user
+// cancelled or the connection check failed (that failure is shown), else
+// the send's code, which is shown too.
+int32_t SendSynchroAll(const QString& Caption, bool ReportErrorMode, int32_t ErrorShowTime, const QString& Port,
+                       const QString& CommParam, int32_t Address, int32_t PanelCode, bool PortRequest,
+                       bool DfltPortRequestMode, bool CheckConnect, lumiscroll::registry::Root RegRoot,
+                       const QString& PanelRegistryKey, const QString& PanelKeyPrefix,
+                       const QString& PanelValuePrefix, int32_t& MaxPanels, bool StopAtGap,
+                       const QString& DefaultPanelName, int32_t& ErrorCode, QString& ErrorText, int32_t Language,
+                       const ErrorProc& OnError);
+
+// Asks the panel whether it answers (Wirelink CheckConnection) under the
+// "Connection checking ..." notice, for up to Timeout ms, and shows the
+// error when it does not. Returns CheckConnection's code.
+int32_t CheckConnect(int32_t PanelCode, int32_t Timeout, bool ReportErrorMode, int32_t ErrorShowTime,
+                     const QString& Port, const QString& CommParam, int32_t Address, int32_t EndChars,
+                     const QString& LogFileName, int32_t& ErrorCode, QString& ErrorText, int32_t Language,
+                     const ErrorProc& OnError);
+
+// --- time and date entry ---
+
+// The manual time and date window (Caption), then Wirelink SendTimeDate:
+// the window's date and time after "By Setting", the system time after "By
+// System" or when the window is closed otherwise. The send's result is
+// neither shown nor returned (Wirelink may log it). Returns 0.
+int32_t LxEntryTimeDate(const QString& Caption, int32_t Reserved, int32_t PanelCode, const QString& LogFileName,
+                        const QString& Port, const QString& CommParam, int32_t Address, int32_t& ErrorCode,
+                        QString& ErrorText, int32_t Language, const ErrorProc& OnError);
+
+// --- brick slot editors ---
+//
+// A slot holds a path, "None" or (page documents) "MultiRow". Each chosen
+// file is checked against PanelCode before it is taken. The caller's
+// variables change only when the dialog ends with OK. RegRoot, RegistryKey,
+// ErrorCode, ErrorText, ErrorReserved and OnError are not used.
+
+// The nine slots of a single-row document; the shot slots only when
+// ShotsVisible. Returns 0.
+int32_t LxEditBricks(QString& ShotPath1, QString& ShotPath2, QString& ShotPath3, QString& PicturePath1,
+                     QString& PicturePath2, QString& PicturePath3, QString& FontPath1, QString& FontPath2,
+                     QString& FontPath3, int32_t PanelCode, int32_t Reserved, bool ShotsVisible,
+                     lumiscroll::registry::Root RegRoot, const QString& RegistryKey, bool& Modified,
+                     int32_t Language, int32_t& ErrorCode, QString& ErrorText, ErrorReserved Reserved2,
+                     const ErrorProc& OnError);
+
+// The six slots of each row of a page document (Bricks: six entries per
+// row, Picture 1-3 then Font 1-3; RowCount 1 to 7; CurrentRow 1-based);
+// the font slots only when FontsToo. On OK Bricks is refilled with
+// RowCount x 6 entries. BrickSets is not used. Returns 0.
+int32_t MLEditBricks(QStringList& Bricks, int32_t RowCount, int32_t BrickSets, int32_t CurrentRow, int32_t Reserved,
+                     int32_t PanelCode, int32_t Reserved2, bool FontsToo, lumiscroll::registry::Root RegRoot,
+                     const QString& RegistryKey, bool& Modified, int32_t Language, int32_t& ErrorCode,
+                     QString& ErrorText, ErrorReserved Reserved3, const ErrorProc& OnError);
 
 } // namespace sendwise

@@ -130,6 +130,9 @@ struct ShotDataPart {
 struct Page {
     PageBlock pageBlock;
     QList<RowPassBlock> rowPassBlocks;
+    // As a page dialog writes it: the page block, an empty line, each row
+    // pass block followed by an empty line, and the closing "[Page]".
+    QStringList lines() const;
     bool operator==(const Page&) const = default;
 };
 

@@ -10,6 +10,7 @@
 // program) installs it with setErrorMessageHandler. Without one, messages
 // are dropped. The handler runs on the thread that reports, outside any lock.
 
+#include "effectra/blockeditor.h"
 #include "effectra/blockreader.h"
 
 #include <QMutex>
@@ -35,6 +36,10 @@ public:
     void setPanelModelName(const QString& name);
 
     void setErrorMessageHandler(ErrorMessageHandler handler);
+    // The dialogs and the information box the block editors call (installed
+    // by the dialogs library; see MacroFormHost).
+    void setMacroFormHost(MacroFormHost host);
+    MacroFormHost macroFormHost() const;
     // Calls the handler with the current Detail.
     void errorMessage(const MacroMessage& message) const;
 
@@ -59,6 +64,7 @@ private:
     mutable QMutex m_mutex;
     QString m_panelModelName;
     ErrorMessageHandler m_handler;
+    MacroFormHost m_formHost;
     Sink m_sink{*this};
 };
 

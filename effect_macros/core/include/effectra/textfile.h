@@ -27,6 +27,11 @@ public:
     void reset();
     void close();
     bool isOpen() const { return m_open; }
+    // Rewrites the bound file with lines in place: a temporary file in the
+    // same folder renamed over it, so that a failed write leaves the old
+    // content whole. The file is then open over the new lines from its first
+    // line. Throws SuiteError when the file cannot be written.
+    void rewrite(const QStringList& lines);
 
     // The reading calls throw SuiteError on a file that is not open.
     bool atEnd() const;

@@ -1,0 +1,48 @@
+#pragma once
+// The manual time and date window (TEntryTDForm): the current time ticking,
+// a date of day, month and year, a typed time, and the two ways out: "By
+// System" sends the computer's time, "By Setting" the date and time shown.
+
+#include "shared_dialogs/core/timedateentry.h"
+
+#include <QDateTime>
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTimer;
+
+namespace sendwise {
+
+class EntryTimeDateForm : public QDialog {
+    Q_OBJECT
+public:
+    EntryTimeDateForm(const QString& caption, const core::DateConventions& conventions,
+                      const QDateTime& now = QDateTime::currentDateTime(), QWidget* parent = nullptr);
+
+    // True unless "By Setting" converted a date and time.
+    bool bySystem() const { return m_bySystem; }
+    // The entered date and time as days since 30 December 1899.
+    double enteredDays() const { return m_enteredDays; }
+
+private:
+    void showTime(const QDateTime& now);
+    void limitDay();
+    void acceptBySetting();
+
+    core::DateConventions m_conventions;
+    bool m_bySystem = true;
+    double m_enteredDays = 0.0;
+
+    QSpinBox* m_day = nullptr;
+    QComboBox* m_month = nullptr;
+    QSpinBox* m_year = nullptr;
+    QLabel* m_currentTime = nullptr;
+    QLineEdit* m_timeEdit = nullptr;
+    QTimer* m_oneSecond = nullptr;
+};
+
+} // namespace sendwise
