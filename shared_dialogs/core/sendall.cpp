@@ -35,35 +35,34 @@ struct NamedBrick {
     bool present = false;
 };
 
+// A head read for its brick lines; the other fields are read and dropped.
 struct HeadBricks {
     std::array<NamedBrick, 3> shots;
     std::array<NamedBrick, 3> pictures;
     std::array<NamedBrick, 3> fonts;
+    std::int32_t headOk = 0, panelCode = 0, lineBase = 0, spare1 = 0, spare2 = 0, spare3 = 0;
+    QString panelName, autonomy, author, memo;
 };
 
 HeadBricks timePlanBricks(const QString& file, const QString& baseDir, const lumiscroll::ErrorProc& onError)
 {
     HeadBricks h;
-    std::int32_t headOk = 0, panelCode = 0, lineBase = 0, s1 = 0, s2 = 0, s3 = 0;
-    QString panelName, autonomy, author, memo;
-    wirelink::GetTimePlanHead(file, baseDir, headOk, panelCode, panelName, autonomy, author, memo, h.shots[0].path,
+    wirelink::GetTimePlanHead(file, baseDir, h.headOk, h.panelCode, h.panelName, h.autonomy, h.author, h.memo, h.shots[0].path,
                               h.shots[0].present, h.shots[1].path, h.shots[1].present, h.shots[2].path,
                               h.shots[2].present, h.pictures[0].path, h.pictures[0].present, h.pictures[1].path,
                               h.pictures[1].present, h.pictures[2].path, h.pictures[2].present, h.fonts[0].path,
                               h.fonts[0].present, h.fonts[1].path, h.fonts[1].present, h.fonts[2].path,
-                              h.fonts[2].present, lineBase, s1, s2, s3, onError);
+                              h.fonts[2].present, h.lineBase, h.spare1, h.spare2, h.spare3, onError);
     return h;
 }
 
 HeadBricks shotBricks(const QString& file, const QString& baseDir, const lumiscroll::ErrorProc& onError)
 {
     HeadBricks h;
-    std::int32_t headOk = 0, panelCode = 0, lineBase = 0, s1 = 0, s2 = 0, s3 = 0;
-    QString panelName, autonomy, author, memo;
-    wirelink::GetShotHead(file, baseDir, headOk, panelCode, panelName, autonomy, author, memo, h.pictures[0].path,
+    wirelink::GetShotHead(file, baseDir, h.headOk, h.panelCode, h.panelName, h.autonomy, h.author, h.memo, h.pictures[0].path,
                           h.pictures[0].present, h.pictures[1].path, h.pictures[1].present, h.pictures[2].path,
                           h.pictures[2].present, h.fonts[0].path, h.fonts[0].present, h.fonts[1].path,
-                          h.fonts[1].present, h.fonts[2].path, h.fonts[2].present, lineBase, s1, s2, s3, onError);
+                          h.fonts[1].present, h.fonts[2].path, h.fonts[2].present, h.lineBase, h.spare1, h.spare2, h.spare3, onError);
     return h;
 }
 
