@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QProgressBar>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <chrono>
@@ -132,6 +133,20 @@ TEST_F(SendAllFormTest, testShotGoesThroughBothPassesAndTheWindowCloses)
     ASSERT_TRUE(shot);
     EXPECT_TRUE(shot->commandText.contains(QStringLiteral("Welcome to Lumiscroll")));
     EXPECT_FALSE(emulator.slotContent(MessageKind::Shot, kAddress, 1));
+}
+
+TEST_F(SendAllFormTest, testSendAskedForByAWorkerRunsOnTheGuiThread)
+{
+    params.CheckSyntax = false;
+    std::atomic<std::int32_t> result{-1};
+    std::unique_ptr<QThread> worker(QThread::create(
+        [&] { result = SendShotAll(samples + QStringLiteral("/welcome.sht"), 1, params); }));
+    WindowWatch watch(QStringLiteral("TSDMainForm_fromworker"));
+    worker->start();
+    waitForWorker(*worker);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(watch.captions, QStringList{QStringLiteral("Sending")});
+    EXPECT_TRUE(shotAt(kAddress, 1));
 }
 
 TEST_F(SendAllFormTest, testSendPassOnlyAndSlotOutOfRangeSendsNothing)
