@@ -1,0 +1,88 @@
+#include "bitmap_editing/core/editorsettings.h"
+
+#include "common/testsupport/tempsuitehome.h"
+
+#include <gtest/gtest.h>
+
+namespace bitmapedit {
+namespace {
+
+using lumiscroll::registry::OpenMode;
+using lumiscroll::registry::Root;
+using lumiscroll::registry::Store;
+
+class EditorSettingsTest : public ::testing::Test {
+protected:
+    Store store{lumiscroll::test::freshFolder()};
+    lumiscroll::registry::Key key(const QString& path)
+    {
+        return store.rootKey(Root::CurrentUser).openSubkey(path, OpenMode::Create).value();
+    }
+};
+
+TEST_F(EditorSettingsTest, testMissingKeyKeepsTheStartValues)
+{
+    EditorSettings s;
+    s.lastFile = QStringLiteral("/x/Untitled");
+    readEditorSettings(store, glyphorIdentity(), s);
+    EXPECT_FALSE(s.keyFound);
+    EXPECT_EQ(s.lastFile, QStringLiteral("/x/Untitled"));
+    EXPECT_FALSE(store.rootKey(Root::CurrentUser).subkeyExists(glyphorIdentity().settingsKey));
+}
+
+TEST_F(EditorSettingsTest, testCounterWrapsAndLargeStoredCounterReadsZero)
+{
+    EXPECT_EQ(advanceTempFileCounter(store, pixelsmithIdentity(), 255), 0);
+    EXPECT_EQ(advanceTempFileCounter(store, pixelsmithIdentity(), 6), 7);
+    EditorSettings s;
+    readEditorSettings(store, pixelsmithIdentity(), s);
+    EXPECT_EQ(s.tempFileCounter, 7);
+    ASSERT_TRUE(key(pixelsmithIdentity().settingsKey).writeInt32(QStringLiteral("TempFileCounter"), 255));
+    readEditorSettings(store, pixelsmithIdentity(), s);
+    EXPECT_EQ(s.tempFileCounter, 0);
+    EXPECT_EQ(sendCopyPath(QStringLiteral("/h"), glyphorIdentity(), 7), QStringLiteral("/h/GlyphorSend7.tmp"));
+}
+
+TEST_F(EditorSettingsTest, testCloseWritesEverythingButAnUntitledName)
+{
+    EditorSettings s;
+    s.language = 1;
+    s.lastFile = QStringLiteral("/docs/Untitled");
+    s.lastFolder = QStringLiteral("/docs");
+    ASSERT_TRUE(writeEditorSettingsOnClose(store, glyphorIdentity(), s));
+    EditorSettings back;
+    readEditorSettings(store, glyphorIdentity(), back);
+    EXPECT_EQ(back.language, 1);
+    EXPECT_TRUE(back.lastFile.isEmpty());
+    EXPECT_EQ(back.lastFolder, QStringLiteral("/docs"));
+}
+
+TEST_F(EditorSettingsTest, testCommunicateOptionsReadTheCurrentValues)
+{
+    const QString base = glyphorIdentity().settingsKey + QStringLiteral("\\Communicate");
+    EXPECT_EQ(readCommunicateOptions(store, base).defaultPort, QStringLiteral("COM1"));
+    auto general = key(base + QStringLiteral("\\General\\Current"));
+    ASSERT_TRUE(general.writeString(QStringLiteral("DefaultPort"), QStringLiteral("ttyUSB0")));
+    ASSERT_TRUE(general.writeInt32(QStringLiteral("DefaultAddress"), 17));
+    ASSERT_TRUE(general.writeInt32(QStringLiteral("SynchroManualy"), 1));
+    ASSERT_TRUE(general.writeInt32(QStringLiteral("DfltPortRequestMode"), 0));
+    ASSERT_TRUE(key(base + QStringLiteral("\\Details\\Current")).writeInt32(QStringLiteral("SynchroAfterFont"), 1));
+    ASSERT_TRUE(key(base + QStringLiteral("\\General\\Default")).writeInt32(QStringLiteral("ErrorShowTime"), 1));
+    const CommunicateOptions o = readCommunicateOptions(store, base);
+    EXPECT_EQ(o.defaultPort, QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(o.defaultAddress, 17);
+    EXPECT_FALSE(o.autoSynchro);
+    EXPECT_FALSE(o.dfltPortRequestMode);
+    EXPECT_TRUE(o.synchroAfterFont);
+    EXPECT_EQ(o.errorShowTime, 5000); // "Default" is never read
+}
+
+TEST(PortNameTest, testWindowsNamesBecomeSerialDevices)
+{
+    EXPECT_EQ(linuxPortName(QStringLiteral("COM1")), QStringLiteral("ttyS0"));
+    EXPECT_EQ(linuxPortName(QStringLiteral("com3")), QStringLiteral("ttyS2"));
+    EXPECT_EQ(linuxPortName(QStringLiteral("ttyUSB0")), QStringLiteral("ttyUSB0"));
+}
+
+} // namespace
+} // namespace bitmapedit

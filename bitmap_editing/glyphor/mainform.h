@@ -1,0 +1,73 @@
+#pragma once
+// Glyphor's main form: one glyph of the open font as a grid of LED dots,
+// the reference glyph beside it and the 192 glyph buttons. A thin window
+// over the font document of the core, on the editors' shell.
+
+#include "bitmap_editing/core/fontdocument.h"
+#include "bitmap_editing/shell/editorform.h"
+
+class QButtonGroup;
+class QLabel;
+
+namespace bitmapedit::glyphor {
+
+class TMainForm : public EditorForm {
+    Q_OBJECT
+public:
+    // arguments: the command line after the program name; a first argument
+    // names the font to open.
+    explicit TMainForm(const QStringList& arguments = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    // Whether the start found "font.ref"; the window closes without it.
+    bool started() const { return m_started; }
+    const FontDocument& document() const { return m_doc; }
+    int dotPitchX() const { return m_xdiference; }
+    int dotPitchY() const { return m_ydiference; }
+
+    void chooseGlyph(int code);
+
+protected:
+    void resetDocument() override;
+    OpenOutcome readDocument(const QString& path) override;
+    bool writeDocument(const QString& path) override;
+    QString& authorName() override { return m_doc.authorName; }
+    QString& projectMemo() override { return m_doc.projectMemo; }
+    lumiscroll::PanelCode panelCode() const override { return m_doc.panelCode; }
+    // Arrow keys in the glyph buttons move the choice.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    bool loadReference();
+    void showDocument();
+    void resizeImage();
+    void redraw();
+    void drawReference();
+    void loadGlyphIntoGrid();
+    void storeGrid();
+    void changed();
+    void onPressed(QPoint point, Qt::KeyboardModifiers modifiers);
+    void onMoved(QPoint point);
+    void shift(Shift direction);
+    void onCut();
+    void onCopy();
+    void onPaste();
+
+    FontDocument m_doc;
+    FontGrid m_grid{};
+    ReferFontMap m_refer{};
+    QStringList m_defaultAddresses;
+    QStringList m_sendAddresses;
+    bool m_started = false;
+    int m_xdiference = 20;
+    int m_ydiference = 20;
+
+    LedImage* m_ledImage = nullptr;
+    QLabel* m_referenceImage = nullptr;
+    QLabel* m_decPanel = nullptr;
+    QLabel* m_hexPanel = nullptr;
+    QButtonGroup* m_charButtons = nullptr;
+};
+
+} // namespace bitmapedit::glyphor

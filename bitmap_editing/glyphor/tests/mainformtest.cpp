@@ -1,0 +1,153 @@
+#include "bitmap_editing/glyphor/mainform.h"
+
+#include "bitmap_editing/shell/editorshell.h"
+#include "common/suitefolder.h"
+#include "common/testsupport/guitesthelpers.h"
+#include "common/testsupport/tempsuitehome.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace bitmapedit::glyphor {
+namespace {
+
+using lumiscroll::test::getChild;
+
+QString copyOfSample(const QString& name)
+{
+    const QString path = lumiscroll::test::freshFolder() + u'/' + name;
+    EXPECT_TRUE(QFile::copy(QStringLiteral(LUMISCROLL_SAMPLES_DIR "/fonts/") + name, path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+void trigger(const QObject* form, const QString& name)
+{
+    if (auto* action = getChild<QAction>(form, name))
+        action->trigger();
+}
+
+// The point of glyph column c, shown row p (1 the top row) of the view.
+QPoint dotPoint(const TMainForm& form, int column, int p)
+{
+    return {(column + 1) * form.dotPitchX(), p * form.dotPitchY()};
+}
+
+TEST(GlyphorMainFormTest, testClickSaveAndReopenKeepsTheDot)
+{
+    const QString path = copyOfSample(QStringLiteral("plain.fbm"));
+    {
+        TMainForm form({path});
+        ASSERT_TRUE(form.started());
+        form.show();
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Glyphor - plain.fbm [") + path + u']');
+        EXPECT_EQ(form.document().charIndex, 65);
+        EXPECT_EQ(lumiscroll::test::textOf(&form, QStringLiteral("CharNumberHexPanel")), QStringLiteral("0x41"));
+        lumiscroll::test::saveScreenshot(&form, QStringLiteral("glyphor-plain"));
+
+        const GlyphRecord glyph = form.document().glyphs[65];
+        EXPECT_FALSE(glyph[21] & 0x01); // top row, column 15 is dark in "A"
+        auto* image = getChild<LedImage>(&form, QStringLiteral("LedImage"));
+        ASSERT_NE(image, nullptr);
+        QTest::mouseClick(image, Qt::LeftButton, {}, dotPoint(form, 15, 1));
+        EXPECT_TRUE(form.saveRequested());
+        EXPECT_TRUE(form.document().glyphs[65][21] & 0x01);
+        trigger(&form, QStringLiteral("SaveItem"));
+        EXPECT_FALSE(form.saveRequested());
+    }
+    TMainForm reopened({path});
+    ASSERT_TRUE(reopened.started());
+    EXPECT_TRUE(reopened.document().glyphs[65][21] & 0x01);
+    EXPECT_FALSE(reopened.saveRequested());
+}
+
+TEST(GlyphorMainFormTest, testWidthClicksAndGlyphStepping)
+{
+    TMainForm form({lumiscroll::test::freshFolder() + QStringLiteral("/missing.fbm")});
+    ASSERT_TRUE(form.started());
+    EXPECT_TRUE(form.fileName().endsWith(QStringLiteral("Untitled")));
+    auto* image = getChild<LedImage>(&form, QStringLiteral("LedImage"));
+    ASSERT_NE(image, nullptr);
+    const int dx = form.dotPitchX();
+    // Between the dots of glyph columns 4 and 5: boundary 5.
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(5 * dx + dx / 2, form.dotPitchY()));
+    EXPECT_EQ(form.document().glyphs[0][0], 5);
+    QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(dx / 2 - 4, form.dotPitchY()));
+    EXPECT_EQ(form.document().glyphs[0][0], 1);
+    QTest::mouseClick(image, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
+                      QPoint(5 * dx + dx / 2, form.dotPitchY()));
+    EXPECT_EQ(form.document().glyphs[0][0], 0);
+
+    trigger(&form, QStringLiteral("PreviousItem"));
+    EXPECT_EQ(form.document().charIndex, 191);
+    auto* button = getChild<QAbstractButton>(&form, QStringLiteral("CharButton191"));
+    ASSERT_NE(button, nullptr);
+    QTest::keyClick(button, Qt::Key_Up);
+    EXPECT_EQ(form.document().charIndex, 179);
+    QTest::keyClick(getChild<QAbstractButton>(&form, QStringLiteral("CharButton179")), Qt::Key_Down);
+    trigger(&form, QStringLiteral("NextItem"));
+    EXPECT_EQ(form.document().charIndex, 0);
+}
+
+TEST(GlyphorMainFormTest, testMoveThenCopyPastesTheMovedGlyph)
+{
+    const QString path = copyOfSample(QStringLiteral("plain.fbm"));
+    TMainForm form({path});
+    ASSERT_TRUE(form.started());
+    const GlyphRecord original = form.document().glyphs[65];
+    trigger(&form, QStringLiteral("RightItem"));
+    trigger(&form, QStringLiteral("CopyItem"));
+    const GlyphRecord moved = form.document().glyphs[65];
+    EXPECT_NE(moved, original);
+    trigger(&form, QStringLiteral("NextItem"));
+    trigger(&form, QStringLiteral("PasteItem"));
+    EXPECT_EQ(form.document().glyphs[66], moved);
+}
+
+TEST(GlyphorMainFormTest, testCloseKeepsLanguageAndFileAndRemovesTheSendCopy)
+{
+    const QString path = copyOfSample(QStringLiteral("wide.fbm"));
+    {
+        TMainForm form({path});
+        ASSERT_TRUE(form.started());
+        form.setLanguage(lumiscroll::Language::Slovak);
+        form.show();
+        form.close();
+    }
+    EditorSettings settings;
+    readEditorSettings(lumiscroll::registry::Store::standard(), glyphorIdentity(), settings);
+    EXPECT_TRUE(settings.keyFound);
+    EXPECT_EQ(settings.language, 1);
+    EXPECT_EQ(settings.lastFile, path);
+    EXPECT_FALSE(QFile::exists(sendCopyPath(lumiscroll::suiteFolder(), glyphorIdentity(), settings.tempFileCounter)));
+
+    // Without an argument the next start opens the last file again.
+    TMainForm next;
+    EXPECT_EQ(next.fileName(), path);
+    EXPECT_EQ(next.document().glyphs, [&] {
+        FontDocument doc;
+        openFontFile(path, doc, lumiscroll::Language::English);
+        return doc.glyphs;
+    }());
+}
+
+TEST(GlyphorMainFormTest, testSlovakCaptionsAndLanguageMenu)
+{
+    TMainForm form;
+    ASSERT_TRUE(form.started());
+    form.setLanguage(lumiscroll::Language::Slovak);
+    auto* file = getChild<QMenu>(&form, QStringLiteral("FileMenu"));
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->title(), QStringLiteral("&Súbor"));
+    EXPECT_EQ(getChild<QMenu>(&form, QStringLiteral("LanguageMenu"))->title(), QStringLiteral("&Language"));
+    form.setLanguage(lumiscroll::Language::English);
+    EXPECT_EQ(getChild<QMenu>(&form, QStringLiteral("LanguageMenu"))->title(), QStringLiteral("&Jazyk"));
+}
+
+} // namespace
+} // namespace bitmapedit::glyphor

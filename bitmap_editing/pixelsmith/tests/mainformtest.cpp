@@ -1,0 +1,138 @@
+#include "bitmap_editing/pixelsmith/mainform.h"
+
+#include "bitmap_editing/shell/editorshell.h"
+#include "common/testsupport/guitesthelpers.h"
+#include "common/testsupport/tempsuitehome.h"
+
+#include <QAction>
+#include <QFile>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace bitmapedit::pixelsmith {
+namespace {
+
+using lumiscroll::test::getChild;
+
+QString copyOfSample(const QString& name)
+{
+    const QString path = lumiscroll::test::freshFolder() + u'/' + name;
+    EXPECT_TRUE(QFile::copy(QStringLiteral(LUMISCROLL_SAMPLES_DIR "/pictures/") + name, path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    return path;
+}
+
+void trigger(const QObject* form, const QString& name)
+{
+    if (auto* action = getChild<QAction>(form, name))
+        action->trigger();
+}
+
+// The point of picture pixel (x, y).
+QPoint dotPoint(const TMainForm& form, int x, int y)
+{
+    return {x * form.pitch() + form.pitch() + 1, y * form.pitch() + form.pitch() + 1};
+}
+
+void clickPixel(TMainForm& form, int x, int y)
+{
+    auto* image = getChild<LedImage>(&form, QStringLiteral("LedImage"));
+    ASSERT_NE(image, nullptr);
+    QTest::mouseClick(image, Qt::LeftButton, {}, dotPoint(form, x, y));
+}
+
+TEST(PixelsmithMainFormTest, testClickSaveAndReopenKeepsThePixel)
+{
+    const QString path = copyOfSample(QStringLiteral("colours.pct"));
+    {
+        TMainForm form({path});
+        form.show();
+        EXPECT_EQ(form.windowTitle(), QStringLiteral("Pixelsmith - colours.pct [") + path + u']');
+        EXPECT_EQ(form.pitch(), 7);
+        lumiscroll::test::saveScreenshot(&form, QStringLiteral("pixelsmith-colours"));
+        trigger(&form, QStringLiteral("Colour3Item"));
+        EXPECT_EQ(form.currentColor(), kYellow);
+        const std::uint32_t before = form.document().pixel(100, 9);
+        ASSERT_NE(before, kYellow);
+        clickPixel(form, 100, 9);
+        EXPECT_EQ(form.document().pixel(100, 9), kYellow);
+        EXPECT_TRUE(form.saveRequested());
+        trigger(&form, QStringLiteral("SaveItem"));
+        EXPECT_FALSE(form.saveRequested());
+    }
+    TMainForm reopened({path});
+    EXPECT_EQ(reopened.document().pixel(100, 9), kYellow);
+}
+
+TEST(PixelsmithMainFormTest, testClickWithTheSameColourStillMarksModified)
+{
+    TMainForm form;
+    clickPixel(form, 3, 3);
+    EXPECT_EQ(form.document().pixel(3, 3), kRed);
+    form.newDocument();
+    EXPECT_FALSE(form.saveRequested());
+    clickPixel(form, 3, 3);
+    clickPixel(form, 3, 3); // never toggles
+    EXPECT_EQ(form.document().pixel(3, 3), kRed);
+    EXPECT_TRUE(form.saveRequested());
+}
+
+TEST(PixelsmithMainFormTest, testBlockReplaceStaysArmedOnTheChosenColour)
+{
+    TMainForm form;
+    clickPixel(form, 1, 1);
+    clickPixel(form, 5, 5);
+    trigger(&form, QStringLiteral("Colour2Item"));
+    trigger(&form, QStringLiteral("ChangeBlockItem"));
+    auto* item = getChild<QAction>(&form, QStringLiteral("ChangeBlockItem"));
+    ASSERT_NE(item, nullptr);
+    clickPixel(form, 1, 1);
+    EXPECT_EQ(form.document().pixel(1, 1), kGreen);
+    EXPECT_EQ(form.document().pixel(5, 5), kGreen);
+    EXPECT_FALSE(item->isChecked());
+
+    trigger(&form, QStringLiteral("ChangeBlockItem"));
+    clickPixel(form, 1, 1); // already the chosen colour: nothing, still armed
+    EXPECT_TRUE(item->isChecked());
+}
+
+TEST(PixelsmithMainFormTest, testCopyPasteAndColourCaptions)
+{
+    TMainForm form;
+    trigger(&form, QStringLiteral("Colour3Item"));
+    clickPixel(form, 2, 2);
+    trigger(&form, QStringLiteral("CopyItem"));
+    trigger(&form, QStringLiteral("CutItem"));
+    EXPECT_EQ(form.document().pixel(2, 2), kDark);
+    trigger(&form, QStringLiteral("PasteItem"));
+    EXPECT_EQ(form.document().pixel(2, 2), kYellow);
+    EXPECT_EQ(getChild<QAction>(&form, QStringLiteral("Colour2Item"))->text(), QStringLiteral("&Green"));
+    form.setLanguage(lumiscroll::Language::Slovak);
+    EXPECT_EQ(getChild<QAction>(&form, QStringLiteral("Colour2Item"))->text(), QStringLiteral("&Zelená"));
+}
+
+// A damaged picture is reported with its code and file name; the window
+// goes back to the default panel and a later Save never writes over it.
+TEST(PixelsmithMainFormTest, testDamagedPictureIsReportedAndNotAdopted)
+{
+    const QString path = lumiscroll::test::freshFolder() + QStringLiteral("/damaged.pct");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Lumiscroll Pixelsmith V1.00\r\nnot a number\r\n");
+    }
+    QString shownText;
+    lumiscroll::test::whenWindowShown(QStringLiteral("ErrorBox"), [&](QWidget* box) {
+        shownText = lumiscroll::test::textOf(box, QStringLiteral("ErrorText"));
+        lumiscroll::test::click(box, QStringLiteral("OKButton"));
+    });
+    TMainForm form({path});
+    EXPECT_TRUE(shownText.contains(path)) << shownText.toStdString();
+    EXPECT_TRUE(form.fileName().endsWith(QStringLiteral("Untitled")));
+    EXPECT_EQ(form.document().pictureWidth, 112);
+    EXPECT_FALSE(form.saveRequested());
+}
+
+} // namespace
+} // namespace bitmapedit::pixelsmith

@@ -1,0 +1,285 @@
+#include "bitmap_editing/shell/editorform.h"
+
+#include "common/suitefolder.h"
+#include "sendwise/sendwise.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QMimeData>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace bitmapedit {
+namespace {
+
+// The captions of the shell's own menus and items.
+const Caption kShellCaptions[] = {
+    {"FileMenu", "&File", "&Súbor"},
+    {"CommentItem", "&Comment...", "&Komentár...", "Comment of file", "Komentár k súboru"},
+    {"EditMenu", "&Edit", "Ú&pravy"},
+    {"PixelsMenu", "&Pixels", "&Body"},
+    {"CommunicationMenu", "&Communication", "&Komunikácia"},
+    {"SettingMenu", "&Setting", "&Nastavenia"},
+    {"CommunicationItem", "&Communication...", "&Komunikácia...", "Communication options (not available yet)",
+     "Komunikačné nastavenia (zatiaľ nedostupné)"},
+    {"ModelItem", "&Model...", "&Model...", "Panel model (not available yet)", "Model panelu (zatiaľ nedostupný)"},
+    {"PanelRegistryItem", "&Panel registry...", "&Register panelov...", "Panel registry (not available yet)",
+     "Register panelov (zatiaľ nedostupný)"},
+    {"HelpMenu", "&Help", "&Pomoc"},
+    {"SuiteHelpItem", "&Lumiscroll help", "Pomoc &Lumiscroll"},
+    {"AboutItem", "&About...", "&O programe..."},
+};
+
+} // namespace
+
+EditorForm::EditorForm(EditorProfile profile, QWidget* parent) : QMainWindow(parent), m_profile(std::move(profile))
+{
+    setObjectName(QStringLiteral("TMainForm"));
+}
+
+EditorForm::FileActions EditorForm::addFileMenu()
+{
+    QMenu* file = addNamedMenu(this, "FileMenu");
+    FileActions actions{};
+    actions.newItem = addCommand(file, "NewItem", this, [this] { onNew(); });
+    actions.openItem = addCommand(file, "OpenItem", this, [this] { onOpen(); });
+    actions.saveItem = addCommand(file, "SaveItem", this, [this] { onSave(); });
+    addCommand(file, "SaveAsItem", this, [this] { onSaveAs(); });
+    file->addSeparator();
+    addCommand(file, "CommentItem", this, [this] {
+        if (editComment(this, authorName(), projectMemo(), m_language))
+            m_saveRqstFlag = true;
+    });
+    file->addSeparator();
+    addCommand(file, "ExitItem", this, [this] { close(); });
+    return actions;
+}
+
+void EditorForm::addCommunicationMenu(const char* (&itemNames)[3])
+{
+    QMenu* communication = addNamedMenu(this, "CommunicationMenu");
+    for (int slot = 1; slot <= 3; ++slot)
+        addCommand(communication, itemNames[slot - 1], this, [this, slot] { sendAs(slot); });
+}
+
+QAction* EditorForm::addSettingAndHelpMenus()
+{
+    m_languageItems = addSettingMenu(this);
+    connect(m_languageItems.english, &QAction::triggered, this, [this] { setLanguage(lumiscroll::Language::English); });
+    connect(m_languageItems.slovak, &QAction::triggered, this, [this] { setLanguage(lumiscroll::Language::Slovak); });
+    QMenu* help = addNamedMenu(this, "HelpMenu");
+    QAction* helpItem = addCommand(help, "HelpItem", this, [this] {
+        sendwise::showHelpTopic(m_profile.helpTopic, static_cast<int>(m_language), this);
+    });
+    addCommand(help, "SuiteHelpItem", this, [this] { sendwise::showHelpTopic(1, static_cast<int>(m_language), this); });
+    addCommand(help, "AboutItem", this, [this] {
+        QMessageBox::about(this, QStringLiteral("About ") + m_profile.program,
+                           m_profile.program + QStringLiteral("\nBlenstad\nVersion 3.25 [Build 3.25]\n") +
+                               m_profile.aboutLine);
+    });
+    return helpItem;
+}
+
+void EditorForm::showModel(const QString& model)
+{
+    m_statusPanels[2]->setText(model);
+}
+
+void EditorForm::showPosition(int q, int r)
+{
+    m_statusPanels[0]->setText(QStringLiteral(" %1 : %2").arg(q).arg(r));
+}
+
+void EditorForm::startSettings()
+{
+    m_programFolder = lumiscroll::suiteFolder();
+    m_lastFolder = m_programFolder;
+    m_fileName = m_programFolder + QStringLiteral("/Untitled");
+    EditorSettings settings;
+    settings.lastFile = m_fileName;
+    settings.lastFolder = m_lastFolder;
+    readEditorSettings(lumiscroll::registry::Store::standard(), *m_profile.identity, settings);
+    m_settingsKeyFound = settings.keyFound;
+    m_fileName = settings.lastFile;
+    m_lastFolder = settings.lastFolder;
+    m_tempFileCounter = settings.tempFileCounter;
+    setLanguage(lumiscroll::languageFromIndex(settings.language));
+}
+
+void EditorForm::finishStart(const QStringList& arguments)
+{
+    m_tempFileCounter =
+        advanceTempFileCounter(lumiscroll::registry::Store::standard(), *m_profile.identity, m_tempFileCounter);
+    m_sendCopyFile = sendCopyPath(m_programFolder, *m_profile.identity, m_tempFileCounter);
+    m_started = true;
+    if (!m_settingsKeyFound)
+        newDocument();
+    if (!arguments.isEmpty())
+        m_fileName = arguments.first();
+    if (QFileInfo::exists(m_fileName))
+        openDocument(m_fileName);
+    else
+        newDocument();
+}
+
+void EditorForm::rereadOptions()
+{
+    m_options = readCommunicateOptions(lumiscroll::registry::Store::standard(),
+                                       m_profile.identity->settingsKey + QStringLiteral("\\Communicate"));
+}
+
+void EditorForm::newDocument()
+{
+    m_newFileFlag = true;
+    m_saveRqstFlag = false;
+    m_fileName = m_programFolder + QStringLiteral("/Untitled");
+    rereadOptions();
+    resetDocument();
+    updateCaption();
+}
+
+bool EditorForm::openDocument(const QString& path)
+{
+    rereadOptions();
+    const OpenOutcome outcome = readDocument(path);
+    if (outcome.failed()) {
+        sendwise::ErrorMessage(outcome.shownCode, 0, outcome.withFileName ? path : QString(), outcome.text,
+                               QString(), QString(), m_options.reportErrorMode, m_options.errorShowTime,
+                               static_cast<int>(m_language));
+        // What was read may be partial: it is saved only under a name the
+        // user chooses, never over the file that failed.
+        m_fileName = m_programFolder + QStringLiteral("/Untitled");
+        m_newFileFlag = true;
+    } else {
+        m_fileName = path;
+        m_lastFolder = QFileInfo(path).absolutePath();
+        m_newFileFlag = !outcome.dataRead;
+    }
+    m_saveRqstFlag = false;
+    updateCaption();
+    return !outcome.failed();
+}
+
+void EditorForm::saveDocumentAs(const QString& path)
+{
+    if (!writeDocument(path)) {
+        reportSaveFailure(this, m_profile.program, path, m_language);
+        return;
+    }
+    m_fileName = path;
+    m_lastFolder = QFileInfo(path).absolutePath();
+    m_newFileFlag = false;
+    m_saveRqstFlag = false;
+    updateCaption();
+}
+
+void EditorForm::updateCaption()
+{
+    setWindowTitle(formCaption(m_profile.program, m_fileName));
+}
+
+void EditorForm::askAndSave(bool closing)
+{
+    if (m_saveRqstFlag && askSaveChanges(this, QFileInfo(m_fileName).fileName(), m_language, closing))
+        onSave();
+}
+
+void EditorForm::onNew()
+{
+    askAndSave(false);
+    newDocument();
+}
+
+void EditorForm::onOpen()
+{
+    askAndSave(false);
+    const QString path = QFileDialog::getOpenFileName(this, QString(), m_lastFolder, m_profile.fileFilter);
+    if (!path.isEmpty())
+        openDocument(path);
+}
+
+void EditorForm::onSave()
+{
+    if (m_newFileFlag)
+        onSaveAs();
+    else
+        saveDocumentAs(m_fileName);
+}
+
+void EditorForm::onSaveAs()
+{
+    const QString path = askSaveFileName(this, m_lastFolder, m_profile.fileFilter, m_profile.defaultSuffix);
+    if (!path.isEmpty())
+        saveDocumentAs(path);
+}
+
+void EditorForm::sendAs(int slot)
+{
+    if (!writeDocument(m_sendCopyFile)) {
+        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), m_options.reportErrorMode,
+                               m_options.errorShowTime, static_cast<int>(m_language));
+        return;
+    }
+    SendRequest request;
+    request.kind = m_profile.kind;
+    request.fileName = m_sendCopyFile;
+    request.slot = slot;
+    request.panelCode = panelCode();
+    request.options = m_options;
+    request.language = static_cast<int>(m_language);
+    sendAndReport(request, m_fileName);
+}
+
+void EditorForm::setLanguage(lumiscroll::Language language)
+{
+    m_language = language;
+    (language == lumiscroll::Language::Slovak ? m_languageItems.slovak : m_languageItems.english)->setChecked(true);
+    applyCaptions(this, kShellCaptions, language);
+    applyCaptions(this, m_profile.captions, language);
+    applyLanguageMenuCaptions(this, language);
+    languageChanged();
+}
+
+void EditorForm::updatePasteEnabled()
+{
+    if (m_pasteAction != nullptr)
+        m_pasteAction->setEnabled(clipboardBlock().has_value());
+}
+
+void EditorForm::putOnClipboard(const QByteArray& block)
+{
+    auto* mime = new QMimeData;
+    mime->setData(m_profile.clipboardFormat, block);
+    QApplication::clipboard()->setMimeData(mime);
+    if (m_pasteAction != nullptr)
+        m_pasteAction->setEnabled(true);
+}
+
+std::optional<QByteArray> EditorForm::clipboardBlock() const
+{
+    const QMimeData* mime = QApplication::clipboard()->mimeData();
+    if (mime == nullptr || !mime->hasFormat(m_profile.clipboardFormat))
+        return std::nullopt;
+    return mime->data(m_profile.clipboardFormat);
+}
+
+bool EditorForm::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        updatePasteEnabled();
+    return QMainWindow::event(e);
+}
+
+void EditorForm::closeEvent(QCloseEvent* event)
+{
+    if (m_started) {
+        askAndSave(true);
+        storeSettingsAtClose(*m_profile.identity, m_language, m_fileName, m_lastFolder, m_sendCopyFile);
+    }
+    event->accept();
+}
+
+} // namespace bitmapedit

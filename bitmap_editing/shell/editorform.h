@@ -1,0 +1,127 @@
+#pragma once
+// The shell both bitmap editors' main forms are built on: the document's
+// name and state, the file commands, the comment, the send commands, the
+// language, help and about, the start from the settings and the close. A
+// form adds its document through the hooks and its own menus between the
+// shell's.
+
+#include "bitmap_editing/core/editorsettings.h"
+#include "bitmap_editing/core/openfailure.h"
+#include "bitmap_editing/shell/editorshell.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <optional>
+#include <span>
+
+class QLabel;
+
+namespace bitmapedit {
+
+struct EditorProfile {
+    QString program;          // "Glyphor"
+    const EditorIdentity* identity;
+    QString fileFilter;       // for the open and save dialogs
+    QString defaultSuffix;    // "fbm"
+    int helpTopic;
+    BitmapKind kind;
+    std::span<const Caption> captions;
+    QString aboutLine;
+    QString clipboardFormat;  // the MIME type of the copied block
+};
+
+class EditorForm : public QMainWindow {
+    Q_OBJECT
+public:
+    const QString& fileName() const { return m_fileName; }
+    bool saveRequested() const { return m_saveRqstFlag; }
+    void setLanguage(lumiscroll::Language language);
+
+    // The file commands without their dialogs, also for tests.
+    void newDocument();
+    bool openDocument(const QString& path);
+    void saveDocumentAs(const QString& path);
+
+protected:
+    EditorForm(EditorProfile profile, QWidget* parent);
+
+    // The document part of New, of an open (the view follows what was read)
+    // and of a save; the head values the comment box edits.
+    virtual void resetDocument() = 0;
+    virtual OpenOutcome readDocument(const QString& path) = 0;
+    virtual bool writeDocument(const QString& path) = 0;
+    virtual QString& authorName() = 0;
+    virtual QString& projectMemo() = 0;
+    virtual lumiscroll::PanelCode panelCode() const = 0;
+    virtual void languageChanged() { }
+
+    // Menus in bar order: the form adds its own between them.
+    struct FileActions {
+        QAction* newItem;
+        QAction* openItem;
+        QAction* saveItem;
+    };
+    FileActions addFileMenu();
+    void addCommunicationMenu(const char* (&itemNames)[3]);
+    QAction* addSettingAndHelpMenus(); // answers the help item for the tool bar
+
+    // The start: settings, language, counter and send copy, then open or
+    // New. prepare runs after the language is set; false ends the start.
+    template <class Prepare>
+    bool start(const QStringList& arguments, Prepare prepare)
+    {
+        startSettings();
+        if (!prepare())
+            return false;
+        finishStart(arguments);
+        return true;
+    }
+
+    void edited() { m_saveRqstFlag = true; }
+    void showModel(const QString& model);
+    // " q : r" in the first status panel.
+    void showPosition(int q, int r);
+    void createStatusBar() { addStatusPanels(this, m_statusPanels); }
+
+    // The clipboard block of the profile's format. Paste is enabled exactly
+    // while the clipboard holds it, checked on activate and mouse enter.
+    void setPasteAction(QAction* paste) { m_pasteAction = paste; }
+    void updatePasteEnabled();
+    void putOnClipboard(const QByteArray& block);
+    std::optional<QByteArray> clipboardBlock() const;
+    bool event(QEvent* event) override;
+    lumiscroll::Language language() const { return m_language; }
+    const CommunicateOptions& options() const { return m_options; }
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void startSettings();
+    void finishStart(const QStringList& arguments);
+    void rereadOptions();
+    void updateCaption();
+    void askAndSave(bool closing);
+    void sendAs(int slot);
+    void onNew();
+    void onOpen();
+    void onSave();
+    void onSaveAs();
+
+    EditorProfile m_profile;
+    QString m_fileName;
+    QString m_lastFolder;
+    QString m_programFolder;
+    QString m_sendCopyFile;
+    int m_tempFileCounter = 0;
+    bool m_settingsKeyFound = false;
+    bool m_started = false;
+    bool m_newFileFlag = true;
+    bool m_saveRqstFlag = false;
+    lumiscroll::Language m_language = lumiscroll::Language::English;
+    CommunicateOptions m_options;
+    QLabel* m_statusPanels[3] = {};
+    LanguageItems m_languageItems;
+    QAction* m_pasteAction = nullptr;
+};
+
+} // namespace bitmapedit

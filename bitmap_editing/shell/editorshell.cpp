@@ -1,0 +1,240 @@
+#include "bitmap_editing/shell/editorshell.h"
+
+#include "sendwise/sendwise.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenuBar>
+#include <QVBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace bitmapedit {
+
+LedImage::LedImage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("LedImage"));
+    setMouseTracking(true);
+}
+
+void LedImage::setImage(const QImage& image)
+{
+    m_image = image;
+    setFixedSize(image.size());
+    update();
+}
+
+void LedImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, m_image);
+}
+
+void LedImage::mousePressEvent(QMouseEvent* event)
+{
+    Q_EMIT pressed(event->position().toPoint(), event->modifiers());
+}
+
+void LedImage::mouseMoveEvent(QMouseEvent* event)
+{
+    Q_EMIT moved(event->position().toPoint());
+}
+
+void LedImage::enterEvent(QEnterEvent*)
+{
+    Q_EMIT entered();
+}
+
+QWidget* createLedPanel(QWidget* parent, LedImage*& image)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("LedPanel"));
+    panel->setAutoFillBackground(true);
+    QPalette black = panel->palette();
+    black.setColor(QPalette::Window, Qt::black);
+    panel->setPalette(black);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    image = new LedImage(panel);
+    layout->addWidget(image, 0, Qt::AlignLeft | Qt::AlignTop);
+    layout->addStretch();
+    return panel;
+}
+
+QMenu* addNamedMenu(QMainWindow* form, const char* name)
+{
+    QMenu* menu = form->menuBar()->addMenu(QString());
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+LanguageItems addSettingMenu(QMainWindow* form)
+{
+    QMenu* setting = addNamedMenu(form, "SettingMenu");
+    for (const char* name : {"CommunicationItem", "ModelItem", "PanelRegistryItem"}) {
+        QAction* item = setting->addAction(QString());
+        item->setObjectName(QString::fromLatin1(name));
+        item->setEnabled(false);
+    }
+    QMenu* language = setting->addMenu(QString());
+    language->setObjectName(QStringLiteral("LanguageMenu"));
+    LanguageItems items{language->addAction(QString()), language->addAction(QString())};
+    items.english->setObjectName(QStringLiteral("EnglishItem"));
+    items.slovak->setObjectName(QStringLiteral("SlovakItem"));
+    auto* group = new QActionGroup(form);
+    for (QAction* a : {items.english, items.slovak}) {
+        a->setCheckable(true);
+        group->addAction(a);
+    }
+    return items;
+}
+
+void applyCaptions(QWidget* form, std::span<const Caption> captions, lumiscroll::Language language)
+{
+    for (const Caption& c : captions) {
+        const QString text = lumiscroll::pick(language, QString::fromUtf8(c.english), QString::fromUtf8(c.slovak));
+        const QString name = QString::fromLatin1(c.objectName);
+        if (auto* action = form->findChild<QAction*>(name)) {
+            action->setText(text);
+            if (c.hintEnglish != nullptr) {
+                const QString hint = lumiscroll::pick(language, QString::fromUtf8(c.hintEnglish),
+                                                      QString::fromUtf8(c.hintSlovak));
+                action->setToolTip(hint);
+                action->setStatusTip(hint);
+            }
+        } else if (auto* menu = form->findChild<QMenu*>(name)) {
+            menu->setTitle(text);
+        }
+    }
+}
+
+void applyLanguageMenuCaptions(QWidget* form, lumiscroll::Language language)
+{
+    const bool english = language == lumiscroll::Language::English;
+    static const Caption captions[] = {
+        {"LanguageMenu", "&Language", "&Jazyk"},
+        {"EnglishItem", "&English", "&Anglicky"},
+        {"SlovakItem", "&Slovak", "&Slovensky"},
+    };
+    applyCaptions(form, captions, english ? lumiscroll::Language::Slovak : lumiscroll::Language::English);
+}
+
+bool askSaveChanges(QWidget* parent, const QString& documentName, lumiscroll::Language language, bool closing)
+{
+    const QString quoted = QLatin1Char('"') + documentName + QLatin1Char('"');
+    const QString text = lumiscroll::pick(
+        language,
+        QStringLiteral("File ") + quoted + QStringLiteral(" is not saved.\r") +
+            (closing ? QStringLiteral("Save it?") : QStringLiteral(" Save it?")),
+        QStringLiteral("Súbor ") + quoted + QStringLiteral(" nie je uložený.\rUložit ho?"));
+    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}
+
+QString formCaption(const QString& program, const QString& path)
+{
+    return program + QStringLiteral(" - ") + QFileInfo(path).fileName() + QStringLiteral(" [") + path +
+           QLatin1Char(']');
+}
+
+QImage blankPanelImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    painter.drawRect(0, 0, width - 1, height - 1);
+    return image;
+}
+
+bool editComment(QWidget* parent, QString& authorName, QString& projectMemo, lumiscroll::Language language)
+{
+    const QString lineBreak = QStringLiteral("\\\\\\");
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("CommentForm"));
+    dialog.setWindowTitle(lumiscroll::pick(language, QStringLiteral("Comment of file"), QStringLiteral("Komentár k súboru")));
+    auto* form = new QFormLayout(&dialog);
+    auto* author = new QLineEdit(authorName, &dialog);
+    author->setObjectName(QStringLiteral("AuthorEdit"));
+    QString shown = projectMemo;
+    shown.replace(lineBreak, QStringLiteral("\n"));
+    auto* memo = new QPlainTextEdit(shown, &dialog);
+    memo->setObjectName(QStringLiteral("CommentMemo"));
+    form->addRow(lumiscroll::pick(language, QStringLiteral("Author"), QStringLiteral("Autor")), author);
+    form->addRow(lumiscroll::pick(language, QStringLiteral("Comment"), QStringLiteral("Komentár")), memo);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    form->addRow(buttons);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    QString newMemo = memo->toPlainText();
+    newMemo.replace(QStringLiteral("\n"), lineBreak);
+    if (author->text() == authorName && newMemo == projectMemo)
+        return false;
+    authorName = author->text();
+    projectMemo = newMemo;
+    return true;
+}
+
+QString askSaveFileName(QWidget* parent, const QString& folder, const QString& filter, const QString& suffix)
+{
+    QFileDialog dialog(parent, QString(), folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+void reportSaveFailure(QWidget* parent, const QString& program, const QString& path, lumiscroll::Language language)
+{
+    QMessageBox::warning(parent, program,
+                         lumiscroll::pick(language, QStringLiteral("The file could not be saved: ") + path,
+                                          QStringLiteral("Súbor sa nepodarilo uložiť: ") + path));
+}
+
+void sendAndReport(const SendRequest& request, const QString& documentName)
+{
+    const SendResult result = sendwise::withWaitCursor([&] { return sendBitmapDocument(request, {}); });
+    if (result.code != 0)
+        sendwise::ErrorMessage(result.code, result.errorCode, documentName, result.errorText, QString(), QString(),
+                               request.options.reportErrorMode, request.options.errorShowTime, request.language);
+}
+
+void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3])
+{
+    for (int i = 0; i < 3; ++i) {
+        panels[i] = new QLabel(form);
+        panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        form->statusBar()->addWidget(panels[i], i == 2 ? 1 : 0);
+    }
+    panels[0]->setMinimumWidth(80);
+    panels[1]->setText(QStringLiteral("Ready"));
+}
+
+void storeSettingsAtClose(const EditorIdentity& id, lumiscroll::Language language, const QString& fileName,
+                          const QString& lastFolder, const QString& sendCopyFile)
+{
+    EditorSettings settings;
+    settings.language = static_cast<int>(language);
+    settings.lastFile = fileName;
+    settings.lastFolder = lastFolder;
+    writeEditorSettingsOnClose(lumiscroll::registry::Store::standard(), id, settings);
+    if (!sendCopyFile.isEmpty())
+        QFile::remove(sendCopyFile);
+}
+
+} // namespace bitmapedit

@@ -1,0 +1,195 @@
+#include "simulator/app/mainform.h"
+#include "simulator/app/panelview.h"
+#include "simulator/app/singleinstance.h"
+#include "simulator/core/models.h"
+
+#include "common/testsupport/guitesthelpers.h"
+#include "common/testsupport/tempsuitehome.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPixmap>
+#include <QPointer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace mirage {
+namespace {
+
+using lumiscroll::test::textOf;
+
+QString sample(const char* name)
+{
+    return QDir(QStringLiteral(LUMISCROLL_SAMPLES)).filePath(QString::fromLatin1(name));
+}
+
+class MainForm : public ::testing::Test {
+protected:
+    std::unique_ptr<TMainForm> makeForm(const QStringList& arguments)
+    {
+        auto form = std::make_unique<TMainForm>(parseCommandLine(arguments), program);
+        form->showError = [this](const QString& m) { errors << m; };
+        form->showInformation = [this](const QString& m) { information << m; };
+        return form;
+    }
+    // Runs the event loop until the condition holds or a few seconds pass.
+    static bool waitFor(const std::function<bool()>& condition)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!condition() && timer.elapsed() < 5000)
+            QTest::qWait(10);
+        return condition();
+    }
+
+    QString program = lumiscroll::test::freshFolder();
+    QStringList errors;
+    QStringList information;
+};
+
+TEST_F(MainForm, OpensTheSampleShotAndRunsIt)
+{
+    auto form = makeForm({sample("welcome.sht"), QStringLiteral("/z:3")});
+    form->show();
+    ASSERT_TRUE(waitFor([&] { return form->running(); }));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Simulator ver. 3.10"));
+    EXPECT_EQ(form->objectName(), QStringLiteral("TMainForm"));
+    EXPECT_EQ(textOf(form.get(), QStringLiteral("Start")), QStringLiteral("Stop"));
+    EXPECT_FALSE(lumiscroll::test::getChild<QToolButton>(form.get(), QStringLiteral("ZoomIn"))->isEnabled());
+    EXPECT_FALSE(lumiscroll::test::getChild<QToolButton>(form.get(), QStringLiteral("Promo"))->isVisible());
+    EXPECT_EQ(form->panelView()->width(), 32 * 3 * 7);
+    EXPECT_EQ(form->panelView()->height(), 20 * 3);
+    EXPECT_TRUE(QFile::exists(QDir(program).filePath(QStringLiteral("Play1.tmp"))));
+
+    // The text scrolls in from the right: the frame fills with lit LEDs.
+    auto litLeds = [&] {
+        const QImage image = form->panelView()->frameImage();
+        int lit = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                lit += image.pixelColor(x, y) != QColor(Qt::black);
+        }
+        return lit;
+    };
+    EXPECT_TRUE(waitFor([&] { return litLeds() > 300; })) << litLeds();
+    const QImage frame = form->panelView()->frameImage();
+    // The window grab misses an OpenGL surface's content; the frame it shows is saved beside it.
+    QLabel shown;
+    shown.setPixmap(QPixmap::fromImage(frame));
+    lumiscroll::test::saveScreenshot(&shown, QStringLiteral("mirage-frame"));
+    lumiscroll::test::saveScreenshot(form.get(), QStringLiteral("mirage-window"));
+
+    lumiscroll::test::click(form.get(), QStringLiteral("Start"));
+    EXPECT_FALSE(form->running());
+    EXPECT_EQ(textOf(form.get(), QStringLiteral("Start")), QStringLiteral("Start"));
+    QPointer<TMainForm> window(form.get());
+    form->close();
+    EXPECT_FALSE(QFile::exists(QDir(program).filePath(QStringLiteral("Play1.tmp"))));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(MainForm, AMissingDocumentIsReportedAndClosesTheWindow)
+{
+    auto form = makeForm({QStringLiteral("/nowhere/a.sht")});
+    form->show();
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors.first(), QStringLiteral("Nemozem najst subor:\n/nowhere/a.sht."));
+    EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
+}
+
+TEST_F(MainForm, ADamagedShotShowsItsErrorAndCloses)
+{
+    QFile bad(QDir(program).filePath(QStringLiteral("bad.sht")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("@CT 0\r\n");
+    bad.close();
+    auto form = makeForm({bad.fileName()});
+    form->show();
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors.first(), QStringLiteral("Prilis stara verzia Shot suboru."));
+    EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
+}
+
+TEST_F(MainForm, ZoomLanguageAndGraphicsButtonsWhileIdle)
+{
+    auto form = makeForm({});
+    form->show();
+    QTest::qWait(10);
+    auto button = [&](const char* name) {
+        return lumiscroll::test::getChild<QToolButton>(form.get(), QString::fromLatin1(name));
+    };
+    EXPECT_FALSE(button("Start")->isEnabled()); // nothing opened yet
+    EXPECT_EQ(form->panelView()->width(), 32 * 2 * 7);
+    lumiscroll::test::click(button("ZoomOut"));
+    EXPECT_EQ(form->zoom(), 1);
+    EXPECT_FALSE(button("ZoomOut")->isEnabled());
+    EXPECT_EQ(form->panelView()->width(), 32 * 7);
+    lumiscroll::test::click(button("ZoomIn"));
+    lumiscroll::test::click(button("ZoomIn"));
+    EXPECT_EQ(form->zoom(), 3);
+    EXPECT_FALSE(button("ZoomIn")->isEnabled());
+    EXPECT_TRUE(button("ZoomOut")->isEnabled());
+
+    EXPECT_EQ(button("Language")->text(), QStringLiteral("Sk"));
+    lumiscroll::test::click(button("Language"));
+    EXPECT_EQ(button("Language")->text(), QStringLiteral("En"));
+    EXPECT_EQ(form->language(), kLanguageEnglish);
+
+    lumiscroll::test::click(button("GL"));
+    ASSERT_EQ(information.size(), 1);
+    const QStringList lines = information.first().split(u'\n');
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("GLU_VERSION:    ")));
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("GL_EXTENSIONS:  ")));
+}
+
+TEST_F(MainForm, PromotionPlaysTheModelsStreamsOnItsRows)
+{
+    auto form = makeForm({});
+    form->chooseModel = [] { return std::optional<lumiscroll::PanelCode>(1075028167); }; // DNS 0307 RH
+    form->show();
+    QTest::qWait(10);
+    lumiscroll::test::click(form.get(), QStringLiteral("Promo"));
+    ASSERT_TRUE(form->running());
+    for (int row = 1; row <= 3; ++row) {
+        QFile play(QDir(program).filePath(QStringLiteral("Play%1.tmp").arg(row)));
+        ASSERT_TRUE(play.open(QIODevice::ReadOnly));
+        EXPECT_EQ(play.readAll(), demoStream(row + 2)) << row;
+        const QByteArray picture = demoPicture(row + 7);
+        EXPECT_EQ(std::memcmp(form->document().rows[static_cast<std::size_t>(row - 1)].pictures[0][1].data(),
+                              picture.constData() + 12, 12),
+                  0)
+            << row;
+    }
+    EXPECT_EQ(form->panelView()->height(), 20 * 2 * 3);
+    form->stopSimulation();
+    // No document was opened: another model may still be chosen.
+    EXPECT_TRUE(lumiscroll::test::getChild<QToolButton>(form.get(), QStringLiteral("Promo"))->isEnabled());
+}
+
+TEST_F(MainForm, ASecondStartHandsItsDocumentOverAndEnds)
+{
+    auto form = makeForm({});
+    InstanceServer server;
+    ASSERT_TRUE(server.listen(currentInstanceName()));
+    QObject::connect(&server, &InstanceServer::documentHandedOver, form.get(), &TMainForm::receiveHandOver);
+    form->show();
+
+    QProcess second;
+    second.start(QStringLiteral(MIRAGE_PROGRAM), {sample("gallery.sht"), QStringLiteral("/z:1")});
+    ASSERT_TRUE(second.waitForStarted());
+    ASSERT_TRUE(waitFor([&] { return second.state() == QProcess::NotRunning; }));
+    EXPECT_EQ(second.exitCode(), 0);
+    ASSERT_TRUE(waitFor([&] { return form->running(); }));
+    EXPECT_EQ(form->documentPath(), sample("gallery.sht"));
+    form->stopSimulation();
+}
+
+} // namespace
+} // namespace mirage

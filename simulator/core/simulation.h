@@ -1,0 +1,44 @@
+#pragma once
+// A running simulation: one thread per module row playing its Play file,
+// sharing the panel with the draw side (the window's frame loop). Stop asks
+// every row to end at its next wait and joins the threads, which takes at
+// most a poll interval.
+
+#include "simulator/core/interpreter.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <thread>
+#include <vector>
+
+namespace mirage {
+
+class Simulation {
+public:
+    explicit Simulation(lumiscroll::Clock& clock = lumiscroll::systemClock()) : m_clock(clock) {}
+    ~Simulation() { stop(); }
+    Simulation(const Simulation&) = delete;
+    Simulation& operator=(const Simulation&) = delete;
+
+    // Starts the rows of the document; a missing Play file is reported
+    // through missingPlayFile (called on the row's thread) and that row
+    // stays dark.
+    void start(const SimulatorDocument& document, const QString& programFolder,
+               std::function<void(const QString&)> missingPlayFile = {});
+    void stop();
+    bool running() const { return !m_threads.empty(); }
+    SharedPanel& panel() { return m_panel; }
+
+private:
+    lumiscroll::Clock& m_clock;
+    SharedPanel m_panel;
+    std::atomic<bool> m_stop{false};
+    std::vector<std::thread> m_threads;
+};
+
+// The text of the box for a missing Play file.
+QString missingPlayFileMessage(const QString& path, int language);
+
+} // namespace mirage

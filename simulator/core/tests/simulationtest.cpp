@@ -1,0 +1,147 @@
+#include "simulator/core/simulation.h"
+
+#include "common/testsupport/tempsuitehome.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace mirage {
+namespace {
+
+// The draw side on its own thread, as the window runs it.
+class DrawLoop {
+public:
+    explicit DrawLoop(SharedPanel& panel) : m_thread([this, &panel] {
+        IndexFrame frame;
+        panel.drawReady = true;
+        while (!m_stop) {
+            composePanel(panel, 1, frame);
+            finishFrame(panel);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }) {}
+    ~DrawLoop()
+    {
+        m_stop = true;
+        m_thread.join();
+    }
+
+private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
+bool lit(RowRecord& row)
+{
+    std::lock_guard lock(row.buffersMutex);
+    for (const RowBuffer& buffer : row.buffers) {
+        for (const auto& ledRow : buffer) {
+            for (std::uint8_t cell : ledRow) {
+                if (cell != kDark)
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Polls until condition holds or a few seconds pass.
+bool eventually(const std::function<bool()>& condition)
+{
+    for (int i = 0; i < 5000 && !condition(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return condition();
+}
+
+RowStore barStore()
+{
+    RowStore store{};
+    loadBuiltinFonts(store, 3);
+    return store;
+}
+
+TEST(LiveRows, AWaitingRowGoesOnOnceAnotherRowRaisedAndLoweredTheFlag)
+{
+    SharedPanel panel;
+    panel.reset(panelGeometry(1075028167));
+    lumiscroll::SystemClock clock;
+    std::atomic<bool> stop{false};
+    const RowStore store = barStore();
+    DrawLoop draw(panel);
+
+    std::atomic<bool> waiterDone{false};
+    std::thread waiter([&] {
+        PollingDriver driver(panel, clock, stop);
+        RowSetup setup;
+        setup.rowIndex = 0;
+        setup.stream = QByteArray("\xD7" "I", 2); // 215, then a glyph
+        setup.store = &store;
+        RowInterpreter(panel, driver, std::move(setup)).run();
+        waiterDone = true;
+    });
+    // Without the other row the waiting one stays put.
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(waiterDone);
+    EXPECT_FALSE(lit(panel.rows[0]));
+
+    std::thread raiser([&] {
+        PollingDriver driver(panel, clock, stop);
+        RowSetup setup;
+        setup.rowIndex = 1;
+        setup.stream = QByteArray("\xD6", 1); // 214
+        setup.store = &store;
+        RowInterpreter(panel, driver, std::move(setup)).run();
+    });
+    const bool finished = eventually([&] { return waiterDone.load(); });
+    stop = true;
+    waiter.join();
+    raiser.join();
+    EXPECT_TRUE(finished);
+    EXPECT_TRUE(lit(panel.rows[0]));
+}
+
+TEST(Simulation, DocumentRowOnePlaysOnTheTopRowAndStopEndsEveryRow)
+{
+    const QString folder = lumiscroll::test::freshFolder();
+    SimulatorDocument document;
+    document.panelCode = 1075028167; // three rows
+    for (RowStore& row : document.rows)
+        loadBuiltinFonts(row, 3);
+    auto write = [&](int row, const QByteArray& bytes) {
+        QFile file(scratchPath(folder, QStringLiteral("Play"), row));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(1, QByteArray("HHHH\xC0"));      // text, then restart
+    write(2, QByteArray("\xC4\x64\xC0")); // a long pause, again and again
+    // Row 3's Play file is missing: that row reports it and stays dark.
+    QStringList missing;
+    std::mutex missingMutex;
+
+    Simulation simulation;
+    simulation.start(document, folder, [&](const QString& path) {
+        std::lock_guard lock(missingMutex);
+        missing << path;
+    });
+    ASSERT_TRUE(simulation.running());
+    {
+        DrawLoop draw(simulation.panel());
+        EXPECT_TRUE(eventually([&] { return lit(simulation.panel().rows[2]); }));
+        simulation.stop();
+    }
+    EXPECT_FALSE(simulation.running());
+    EXPECT_FALSE(lit(simulation.panel().rows[1]));
+    EXPECT_FALSE(lit(simulation.panel().rows[0]));
+    for (const RowRecord& row : simulation.panel().rows)
+        EXPECT_FALSE(row.active);
+    std::lock_guard lock(missingMutex);
+    EXPECT_EQ(missing, QStringList{scratchPath(folder, QStringLiteral("Play"), 3)});
+}
+
+} // namespace
+} // namespace mirage
