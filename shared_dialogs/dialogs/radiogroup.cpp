@@ -2,20 +2,21 @@
 
 #include <QButtonGroup>
 #include <QRadioButton>
-#include <QVBoxLayout>
+#include <QGridLayout>
 
 namespace sendwise {
 
-RadioGroup::RadioGroup(const QString& objectName, int itemCount, QWidget* parent)
+RadioGroup::RadioGroup(const QString& objectName, int itemCount, QWidget* parent, int columns)
     : QGroupBox(parent), m_group(new QButtonGroup(this))
 {
     setObjectName(objectName);
-    auto* layout = new QVBoxLayout(this);
+    auto* layout = new QGridLayout(this);
+    const int perRow = columns < 1 ? 1 : columns;
     for (int i = 0; i < itemCount; ++i) {
         auto* button = new QRadioButton(this);
         button->setObjectName(objectName + QStringLiteral("Item%1").arg(i));
         m_group->addButton(button, i);
-        layout->addWidget(button);
+        layout->addWidget(button, i / perRow, i % perRow);
         m_buttons.append(button);
     }
     connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::itemClicked);

@@ -1,6 +1,7 @@
 #pragma once
 // A titled group of radio buttons with one item index, the shape of the
 // suite's radio groups. Its buttons are named <group name>Item0, Item1, ...
+// and fill the columns row by row.
 
 #include <QGroupBox>
 #include <QList>
@@ -13,7 +14,7 @@ namespace sendwise {
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
-    RadioGroup(const QString& objectName, int itemCount, QWidget* parent = nullptr);
+    RadioGroup(const QString& objectName, int itemCount, QWidget* parent = nullptr, int columns = 1);
 
     int itemIndex() const;
     void setItemIndex(int index);

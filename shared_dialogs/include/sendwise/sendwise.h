@@ -12,6 +12,7 @@
 #include "shared_dialogs/core/communicateoptions.h"
 #include "shared_dialogs/core/guithread.h"
 #include "shared_dialogs/core/panelregistry.h"
+#include "shared_dialogs/core/sendall.h"
 
 #include "platform/registry/registry.h"
 
@@ -243,6 +244,30 @@ int32_t LxAboutShow(const QString& Caption, const QString& Company, const QStrin
 // used. Returns 0.
 int32_t LxCommentShow(const QString& Caption, bool ReadOnly, QString& Author, QString& Comment, int32_t Language,
                       int32_t Reserved);
+
+// --- sending documents (GUI library; GUI thread) ---
+//
+// The one road of every send: the file check, the port check, the syntax
+// pass and the send pass under the modal progress window (TSDMainForm),
+// optionally the choice of the port and address or a registered panel, the
+// connection check and the manual time entry. Errors of the passes are shown
+// and not returned. One send at a time per process.
+
+using core::BrickSlots;
+using core::SendAllParams;
+
+// Returns 0 when the send ran (also after errors shown during the passes,
+// a cancelled choice or a failed connection check), or the code of a failed
+// file check or port check.
+int32_t SendAll(const SendAllParams& Params);
+
+// One document in one slot (Slot 1 to 3; any other value leaves every slot
+// of the kind "None"), every other slot "None"; Rest brings parameters 11 to
+// 48 (its Bricks are not read). The picture and font sends fix StreamLimit
+// at 15000 and SendSubfiles at false. Return SendAll's result.
+int32_t SendShotAll(const QString& File, int32_t Slot, const SendAllParams& Rest);
+int32_t SendPictureAll(const QString& File, int32_t Slot, const SendAllParams& Rest);
+int32_t SendFontAll(const QString& File, int32_t Slot, const SendAllParams& Rest);
 
 // --- helpers for the suite's windows (GUI thread) ---
 
