@@ -171,7 +171,7 @@ bool TMainForm::loadReference()
     m_doc.charIndex = 0;
     if (!loadReferenceFont(lumiscroll::installDataFolder() + QStringLiteral("/font.ref"), m_refer)) {
         sendwise::ErrorMessage(2, 0, QStringLiteral("font.ref"), QString(), QString(), QString(),
-                               options().reportErrorMode, options().errorShowTime, static_cast<int>(language()));
+                               options().ReportErrorMode, options().ErrorShowTime, static_cast<int>(language()));
         return false;
     }
     for (int a = 16; a <= 22; ++a)

@@ -127,8 +127,7 @@ void EditorForm::finishStart(const QStringList& arguments)
 
 void EditorForm::rereadOptions()
 {
-    m_options = readCommunicateOptions(lumiscroll::registry::Store::standard(),
-                                       m_profile.identity->settingsKey + QStringLiteral("\\Communicate"));
+    m_options = sendwise::readCommunicateOptions(lumiscroll::registry::Root::CurrentUser, communicateKey(*m_profile.identity));
 }
 
 void EditorForm::newDocument()
@@ -147,7 +146,7 @@ bool EditorForm::openDocument(const QString& path)
     const OpenOutcome outcome = readDocument(path);
     if (outcome.failed()) {
         sendwise::ErrorMessage(outcome.shownCode, 0, outcome.withFileName ? path : QString(), outcome.text,
-                               QString(), QString(), m_options.reportErrorMode, m_options.errorShowTime,
+                               QString(), QString(), m_options.ReportErrorMode, m_options.ErrorShowTime,
                                static_cast<int>(m_language));
         // What was read may be partial: it is saved only under a name the
         // user chooses, never over the file that failed.
@@ -219,8 +218,8 @@ void EditorForm::onSaveAs()
 void EditorForm::sendAs(int slot)
 {
     if (!writeDocument(m_sendCopyFile)) {
-        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), m_options.reportErrorMode,
-                               m_options.errorShowTime, static_cast<int>(m_language));
+        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), m_options.ReportErrorMode,
+                               m_options.ErrorShowTime, static_cast<int>(m_language));
         return;
     }
     SendRequest request;

@@ -211,7 +211,7 @@ void sendAndReport(const SendRequest& request, const QString& documentName)
     const SendResult result = sendwise::withWaitCursor([&] { return sendBitmapDocument(request, {}); });
     if (result.code != 0)
         sendwise::ErrorMessage(result.code, result.errorCode, documentName, result.errorText, QString(), QString(),
-                               request.options.reportErrorMode, request.options.errorShowTime, request.language);
+                               request.options.ReportErrorMode, request.options.ErrorShowTime, request.language);
 }
 
 void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3])
