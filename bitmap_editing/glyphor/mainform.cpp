@@ -68,7 +68,7 @@ const Caption kCaptions[] = {
 };
 
 const EditorProfile kProfile{QStringLiteral("Glyphor"), &glyphorIdentity(), kFileFilter, QStringLiteral("fbm"),
-                             kHelpTopic, BitmapKind::Font, kCaptions, QStringLiteral("The font editor of Lumiscroll."), kClipboardFormat};
+                             kHelpTopic, BitmapKind::Font, kCaptions, QStringLiteral("The font editor of Lumiscroll."), 2, kClipboardFormat};
 
 } // namespace
 

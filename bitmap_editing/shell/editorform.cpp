@@ -10,7 +10,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 
 namespace bitmapedit {
 namespace {
@@ -50,7 +49,7 @@ EditorForm::FileActions EditorForm::addFileMenu()
     addCommand(file, "SaveAsItem", this, [this] { onSaveAs(); });
     file->addSeparator();
     addCommand(file, "CommentItem", this, [this] {
-        if (editComment(this, authorName(), projectMemo(), m_language))
+        if (editComment(authorName(), projectMemo(), m_language))
             m_saveRqstFlag = true;
     });
     file->addSeparator();
@@ -76,9 +75,9 @@ QAction* EditorForm::addSettingAndHelpMenus()
     });
     addCommand(help, "SuiteHelpItem", this, [this] { sendwise::showHelpTopic(1, static_cast<int>(m_language), this); });
     addCommand(help, "AboutItem", this, [this] {
-        QMessageBox::about(this, QStringLiteral("About ") + m_profile.program,
-                           m_profile.program + QStringLiteral("\nBlenstad\nVersion 3.25 [Build 3.25]\n") +
-                               m_profile.aboutLine);
+        sendwise::LxAboutShow(QStringLiteral("About ") + m_profile.program, QStringLiteral("Blenstad"), m_profile.program,
+                              QString(), QStringLiteral("Version 3.25 [Build 3.25]"), m_profile.aboutLine,
+                              m_profile.aboutIcon, 0);
     });
     return helpItem;
 }

@@ -27,7 +27,8 @@ struct EditorProfile {
     int helpTopic;
     BitmapKind kind;
     std::span<const Caption> captions;
-    QString aboutLine;
+    QString aboutLine;        // the about box's last line
+    int aboutIcon;            // the suite's program picture in the about box
     QString clipboardFormat;  // the MIME type of the copied block
 };
 

@@ -8,6 +8,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -147,6 +148,31 @@ TEST(GlyphorMainFormTest, testSlovakCaptionsAndLanguageMenu)
     EXPECT_EQ(getChild<QMenu>(&form, QStringLiteral("LanguageMenu"))->title(), QStringLiteral("&Language"));
     form.setLanguage(lumiscroll::Language::English);
     EXPECT_EQ(getChild<QMenu>(&form, QStringLiteral("LanguageMenu"))->title(), QStringLiteral("&Jazyk"));
+}
+
+// The comment and about items open the suite's boxes; a changed author is
+// taken and marks the document modified.
+TEST(GlyphorMainFormTest, testCommentAndAboutOpenTheSuiteBoxes)
+{
+    TMainForm form({lumiscroll::test::freshFolder() + QStringLiteral("/missing.fbm")});
+    ASSERT_TRUE(form.started());
+    form.setLanguage(lumiscroll::Language::English);
+    lumiscroll::test::whenWindowShown(QStringLiteral("TLxCommentForm"), [](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Comment of file"));
+        auto* author = getChild<QLineEdit>(box, QStringLiteral("CommentAuthorEdit"));
+        ASSERT_NE(author, nullptr);
+        author->setText(QStringLiteral("Jana"));
+        lumiscroll::test::click(box, QStringLiteral("OKBitBtn"));
+    });
+    trigger(&form, QStringLiteral("CommentItem"));
+    EXPECT_EQ(form.document().authorName, QStringLiteral("Jana"));
+    EXPECT_TRUE(form.saveRequested());
+
+    lumiscroll::test::whenWindowShown(QStringLiteral("TAboutForm"), [](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("About Glyphor"));
+        lumiscroll::test::click(box, QStringLiteral("OkButton"));
+    });
+    trigger(&form, QStringLiteral("AboutItem"));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,28 @@ TEST(PixelsmithMainFormTest, testDamagedPictureIsReportedAndNotAdopted)
     EXPECT_TRUE(form.fileName().endsWith(QStringLiteral("Untitled")));
     EXPECT_EQ(form.document().pictureWidth, 112);
     EXPECT_FALSE(form.saveRequested());
+}
+
+// Cancel in the suite's comment box changes nothing; About shows the
+// program's own caption.
+TEST(PixelsmithMainFormTest, testCommentCancelAndAboutUseTheSuiteBoxes)
+{
+    TMainForm form({lumiscroll::test::freshFolder() + QStringLiteral("/missing.pct")});
+    form.setLanguage(lumiscroll::Language::English);
+    const QString author = form.document().authorName;
+    lumiscroll::test::whenWindowShown(QStringLiteral("TLxCommentForm"), [](QWidget* box) {
+        getChild<QLineEdit>(box, QStringLiteral("CommentAuthorEdit"))->setText(QStringLiteral("Jana"));
+        lumiscroll::test::click(box, QStringLiteral("CancelBitBtn"));
+    });
+    trigger(&form, QStringLiteral("CommentItem"));
+    EXPECT_EQ(form.document().authorName, author);
+    EXPECT_FALSE(form.saveRequested());
+
+    lumiscroll::test::whenWindowShown(QStringLiteral("TAboutForm"), [](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("About Pixelsmith"));
+        lumiscroll::test::click(box, QStringLiteral("OkButton"));
+    });
+    trigger(&form, QStringLiteral("AboutItem"));
 }
 
 } // namespace
