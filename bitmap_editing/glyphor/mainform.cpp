@@ -199,6 +199,21 @@ bool TMainForm::writeDocument(const QString& path)
     return writeFontFile(path, m_doc);
 }
 
+// The glyph records stay as they are; only the rows shown follow the model.
+// An unknown code is kept but shown as the fallback model.
+void TMainForm::changePanelCode(lumiscroll::PanelCode code)
+{
+    storeGrid();
+    m_doc.panelCode = code;
+    if (lumiscroll::panelModelName(code))
+        m_doc.panelModul = lumiscroll::decodePanelCode(code).panelModul;
+    else
+        sendwise::ErrorMessage(197, 0, QStringLiteral("in catalog file"), QString(), QString(), QString(),
+                               options().ReportErrorMode, options().ErrorShowTime, static_cast<int>(language()));
+    m_doc.fontHeight = fontHeightForModul(m_doc.panelModul);
+    showDocument();
+}
+
 void TMainForm::showDocument()
 {
     showModel(lumiscroll::panelModelName(m_doc.panelCode).value_or(kModelFallback));

@@ -83,7 +83,6 @@ LanguageItems addSettingMenu(QMainWindow* form)
     for (const char* name : {"CommunicationItem", "ModelItem", "PanelRegistryItem"}) {
         QAction* item = setting->addAction(QString());
         item->setObjectName(QString::fromLatin1(name));
-        item->setEnabled(false);
     }
     QMenu* language = setting->addMenu(QString());
     language->setObjectName(QStringLiteral("LanguageMenu"));

@@ -175,5 +175,40 @@ TEST(GlyphorMainFormTest, testCommentAndAboutOpenTheSuiteBoxes)
     trigger(&form, QStringLiteral("AboutItem"));
 }
 
+// Each setting item opens its shared dialog; closing it without a choice
+// leaves the document as it was.
+TEST(GlyphorMainFormTest, testSettingItemsOpenTheirDialogs)
+{
+    struct Case {
+        const char* item;
+        const char* window;
+        const char* closeButton;
+    };
+    const Case cases[] = {
+        {"CommunicationItem", "TSetCommunicateForm", "CloseBitBtn"},
+        {"ModelItem", "TSelectPanelModelForm", "CancelBitBtn"},
+        {"PanelRegistryItem", "TPRMainForm", "PROKBitBtn"},
+    };
+    TMainForm form({lumiscroll::test::freshFolder() + QStringLiteral("/missing.fbm")});
+    ASSERT_TRUE(form.started());
+    const lumiscroll::PanelCode code = form.document().panelCode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto* item = getChild<QAction>(&form, QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+        bool shown = false;
+        const QString closeButton = QString::fromLatin1(c.closeButton);
+        lumiscroll::test::whenWindowShown(QString::fromLatin1(c.window), [&shown, closeButton](QWidget* window) {
+            shown = true;
+            lumiscroll::test::click(window, closeButton);
+        });
+        item->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(form.document().panelCode, code);
+        EXPECT_FALSE(form.saveRequested());
+    }
+}
+
 } // namespace
 } // namespace bitmapedit::glyphor

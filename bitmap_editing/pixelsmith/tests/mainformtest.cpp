@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -155,6 +156,31 @@ TEST(PixelsmithMainFormTest, testCommentCancelAndAboutUseTheSuiteBoxes)
         lumiscroll::test::click(box, QStringLiteral("OkButton"));
     });
     trigger(&form, QStringLiteral("AboutItem"));
+}
+
+// A model chosen in the model dialog becomes the picture's: its code, its
+// size, and the document counts as changed.
+TEST(PixelsmithMainFormTest, testModelChosenInTheDialogIsAdopted)
+{
+    TMainForm form({lumiscroll::test::freshFolder() + QStringLiteral("/missing.pct")});
+    const lumiscroll::PanelCode before = form.document().panelCode;
+    QString chosen;
+    lumiscroll::test::whenWindowShown(QStringLiteral("TSelectPanelModelForm"), [&chosen](QWidget* window) {
+        lumiscroll::test::click(window, QStringLiteral("AllBitBtn"));
+        auto* types = getChild<QListWidget>(window, QStringLiteral("TypesListBox"));
+        ASSERT_NE(types, nullptr);
+        ASSERT_GT(types->count(), 1);
+        // Any model but the current one.
+        const int row = types->currentRow() == 0 ? 1 : 0;
+        types->setCurrentRow(row);
+        chosen = types->item(row)->text();
+        lumiscroll::test::click(window, QStringLiteral("OKBitBtn"));
+    });
+    trigger(&form, QStringLiteral("ModelItem"));
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_NE(form.document().panelCode, before);
+    EXPECT_EQ(lumiscroll::panelModelName(form.document().panelCode).value_or(QString()), chosen);
+    EXPECT_TRUE(form.saveRequested());
 }
 
 } // namespace
