@@ -1,6 +1,7 @@
 #include "bitmap_editing/glyphor/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "bitmap_editing/shell/tests/modelchoice.h"
 #include "common/suitefolder.h"
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
@@ -208,6 +209,25 @@ TEST(GlyphorMainFormTest, testSettingItemsOpenTheirDialogs)
         EXPECT_EQ(form.document().panelCode, code);
         EXPECT_FALSE(form.saveRequested());
     }
+}
+
+// A model chosen in the model dialog: the rows shown follow its module,
+// the glyphs themselves stay as they were.
+TEST(GlyphorMainFormTest, testModelChosenInTheDialogKeepsTheGlyphs)
+{
+    const QString path = copyOfSample(QStringLiteral("plain.fbm"));
+    TMainForm form({path});
+    ASSERT_TRUE(form.started());
+    const FontMap glyphs = form.document().glyphs;
+    const lumiscroll::PanelCode before = form.document().panelCode;
+    const QString chosen = bitmapedit::test::chooseOtherModel(&form);
+    ASSERT_FALSE(chosen.isEmpty());
+    const lumiscroll::PanelCode code = form.document().panelCode;
+    EXPECT_NE(code, before);
+    EXPECT_EQ(lumiscroll::panelModelName(code).value_or(QString()), chosen);
+    EXPECT_EQ(form.document().fontHeight, fontHeightForModul(lumiscroll::decodePanelCode(code).panelModul));
+    EXPECT_EQ(form.document().glyphs, glyphs);
+    EXPECT_TRUE(form.saveRequested());
 }
 
 } // namespace

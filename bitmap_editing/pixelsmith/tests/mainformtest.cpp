@@ -1,13 +1,13 @@
 #include "bitmap_editing/pixelsmith/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "bitmap_editing/shell/tests/modelchoice.h"
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -164,19 +164,7 @@ TEST(PixelsmithMainFormTest, testModelChosenInTheDialogIsAdopted)
 {
     TMainForm form({lumiscroll::test::freshFolder() + QStringLiteral("/missing.pct")});
     const lumiscroll::PanelCode before = form.document().panelCode;
-    QString chosen;
-    lumiscroll::test::whenWindowShown(QStringLiteral("TSelectPanelModelForm"), [&chosen](QWidget* window) {
-        lumiscroll::test::click(window, QStringLiteral("AllBitBtn"));
-        auto* types = getChild<QListWidget>(window, QStringLiteral("TypesListBox"));
-        ASSERT_NE(types, nullptr);
-        ASSERT_GT(types->count(), 1);
-        // Any model but the current one.
-        const int row = types->currentRow() == 0 ? 1 : 0;
-        types->setCurrentRow(row);
-        chosen = types->item(row)->text();
-        lumiscroll::test::click(window, QStringLiteral("OKBitBtn"));
-    });
-    trigger(&form, QStringLiteral("ModelItem"));
+    const QString chosen = bitmapedit::test::chooseOtherModel(&form);
     ASSERT_FALSE(chosen.isEmpty());
     EXPECT_NE(form.document().panelCode, before);
     EXPECT_EQ(lumiscroll::panelModelName(form.document().panelCode).value_or(QString()), chosen);
