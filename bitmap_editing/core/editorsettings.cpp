@@ -18,18 +18,6 @@ const QString kLastFile = QStringLiteral("LastFile");
 const QString kLanguage = QStringLiteral("Language");
 const QString kTempFileCounter = QStringLiteral("TempFileCounter");
 
-void readBool(const Key& key, const QString& name, bool& value)
-{
-    if (const std::optional<std::int32_t> v = key.readInt32(name))
-        value = *v != 0;
-}
-
-void readInt(const Key& key, const QString& name, std::int32_t& value)
-{
-    if (const std::optional<std::int32_t> v = key.readInt32(name))
-        value = *v;
-}
-
 void readText(const Key& key, const QString& name, QString& value)
 {
     if (const std::optional<QString> v = key.readString(name))
@@ -86,48 +74,14 @@ bool writeEditorSettingsOnClose(Store& store, const EditorIdentity& id, const Ed
     return key->writeString(id.lastFolderValue, settings.lastFolder).ok() && ok;
 }
 
+QString communicateKey(const EditorIdentity& id)
+{
+    return id.settingsKey + QStringLiteral("\\Communicate");
+}
+
 QString sendCopyPath(const QString& folder, const EditorIdentity& id, int counter)
 {
     return folder + QLatin1Char('/') + id.sendCopyBase + QString::number(counter) + QStringLiteral(".tmp");
-}
-
-CommunicateOptions readCommunicateOptions(Store& store, const QString& communicateKey)
-{
-    CommunicateOptions o;
-    const Result<Key> base = store.rootKey(Root::CurrentUser).openSubkey(communicateKey);
-    if (!base)
-        return o;
-    if (const Result<Key> g = base->openSubkey(QStringLiteral("General\\Current"))) {
-        readText(*g, QStringLiteral("DefaultPort"), o.defaultPort);
-        readInt(*g, QStringLiteral("DefaultAddress"), o.defaultAddress);
-        readText(*g, QStringLiteral("DefaultPanelName"), o.defaultPanelName);
-        readBool(*g, QStringLiteral("ShowIcons"), o.showIcons);
-        readBool(*g, QStringLiteral("PortRequest"), o.portRequest);
-        readBool(*g, QStringLiteral("TimeDateSending"), o.timeDateSending);
-        bool manual = !o.autoSynchro;
-        readBool(*g, QStringLiteral("SynchroManualy"), manual);
-        o.autoSynchro = !manual;
-        readBool(*g, QStringLiteral("ReportErrorMode"), o.reportErrorMode);
-        readBool(*g, QStringLiteral("DfltPortRequestMode"), o.dfltPortRequestMode);
-        readInt(*g, QStringLiteral("ErrorShowTime"), o.errorShowTime);
-        readBool(*g, QStringLiteral("CheckConnect"), o.checkConnect);
-    }
-    if (const Result<Key> d = base->openSubkey(QStringLiteral("Details\\Current"))) {
-        readBool(*d, QStringLiteral("TDafterPicture"), o.tdAfterPicture);
-        readBool(*d, QStringLiteral("TDafterFont"), o.tdAfterFont);
-        readBool(*d, QStringLiteral("TDafterShot"), o.tdAfterShot);
-        readBool(*d, QStringLiteral("TDafterTimePlan"), o.tdAfterTimePlan);
-        readBool(*d, QStringLiteral("SynchroAfterPicture"), o.synchroAfterPicture);
-        readBool(*d, QStringLiteral("SynchroAfterFont"), o.synchroAfterFont);
-        readBool(*d, QStringLiteral("SynchroAfterShot"), o.synchroAfterShot);
-        readBool(*d, QStringLiteral("SynchroAfterTimePlan"), o.synchroAfterTimePlan);
-        readInt(*d, QStringLiteral("SendTDMode"), o.sendTDMode);
-    }
-    if (const Result<Key> diag = base->openSubkey(QStringLiteral("Diagnostic\\Current"))) {
-        readBool(*diag, QStringLiteral("CreateLogFile"), o.createLogFile);
-        readText(*diag, QStringLiteral("LogFileName"), o.logFileName);
-    }
-    return o;
 }
 
 QString linuxPortName(const QString& port)
@@ -145,18 +99,18 @@ QString linuxPortName(const QString& port)
 SendResult sendBitmapDocument(const SendRequest& request, const lumiscroll::ErrorProc& onError)
 {
     const CommunicateOptions& o = request.options;
-    const QString logFile = o.createLogFile ? o.logFileName : QString();
-    const QString port = linuxPortName(o.defaultPort);
+    const QString logFile = o.CreateLogFile ? o.LogFileName : QString();
+    const QString port = linuxPortName(o.DefaultPort);
     constexpr std::int32_t kInterDelay = 400;
     constexpr std::int32_t kEndChars = 1;
     SendResult result;
     if (request.kind == BitmapKind::Font)
-        result.code = wirelink::SendFont(request.fileName, request.panelCode, logFile, o.synchroAfterFont,
-                                         kInterDelay, port, QString(), o.defaultAddress, kEndChars, request.slot,
+        result.code = wirelink::SendFont(request.fileName, request.panelCode, logFile, o.SynchroAfterFont,
+                                         kInterDelay, port, QString(), o.DefaultAddress, kEndChars, request.slot,
                                          result.errorCode, result.errorText, request.language, onError);
     else
-        result.code = wirelink::SendPicture(request.fileName, request.panelCode, logFile, o.synchroAfterPicture,
-                                            kInterDelay, port, QString(), o.defaultAddress, kEndChars, request.slot,
+        result.code = wirelink::SendPicture(request.fileName, request.panelCode, logFile, o.SynchroAfterPicture,
+                                            kInterDelay, port, QString(), o.DefaultAddress, kEndChars, request.slot,
                                             result.errorCode, result.errorText, request.language, onError);
     return result;
 }

@@ -6,6 +6,7 @@
 #include "common/errorproc.h"
 #include "common/panelcode.h"
 #include "platform/registry/registry.h"
+#include "shared_dialogs/core/communicateoptions.h"
 
 #include <QString>
 
@@ -39,37 +40,15 @@ int advanceTempFileCounter(lumiscroll::registry::Store& store, const EditorIdent
 bool writeEditorSettingsOnClose(lumiscroll::registry::Store& store, const EditorIdentity& id,
                                 const EditorSettings& settings);
 
+// The program's "Communicate" key, where its communication options live.
+QString communicateKey(const EditorIdentity& id);
+
 // "<base><counter>.tmp" in folder: the copy a send is made from.
 QString sendCopyPath(const QString& folder, const EditorIdentity& id, int counter);
 
-// The options a send of a picture or font needs, read as the suite's
-// options reader reads them: reader defaults first, then each group's
-// "Current" values where present.
-struct CommunicateOptions {
-    QString defaultPort = QStringLiteral("COM1");
-    std::int32_t defaultAddress = 0;
-    QString defaultPanelName = QStringLiteral("All panels");
-    bool showIcons = true;
-    bool portRequest = false;
-    bool timeDateSending = true;
-    bool autoSynchro = true;
-    bool reportErrorMode = false;
-    bool dfltPortRequestMode = true;
-    std::int32_t errorShowTime = 5000;
-    bool tdAfterPicture = false;
-    bool tdAfterFont = false;
-    bool tdAfterShot = true;
-    bool tdAfterTimePlan = true;
-    bool synchroAfterPicture = false;
-    bool synchroAfterFont = false;
-    bool synchroAfterShot = true;
-    bool synchroAfterTimePlan = true;
-    std::int32_t sendTDMode = 0;
-    bool createLogFile = false;
-    QString logFileName;
-    bool checkConnect = true;
-};
-CommunicateOptions readCommunicateOptions(lumiscroll::registry::Store& store, const QString& communicateKey);
+// The options a send of a picture or font needs: the suite's one reader of
+// the "Communicate" settings (sendwise::readCommunicateOptions) fills them.
+using sendwise::core::CommunicateOptions;
 
 // "COM1" to "COM20" name Windows ports; here they stand for the system's
 // serial devices, and the factory "COM1" for ttyS0.

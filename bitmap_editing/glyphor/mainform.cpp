@@ -68,7 +68,7 @@ const Caption kCaptions[] = {
 };
 
 const EditorProfile kProfile{QStringLiteral("Glyphor"), &glyphorIdentity(), kFileFilter, QStringLiteral("fbm"),
-                             kHelpTopic, BitmapKind::Font, kCaptions, QStringLiteral("The font editor of Lumiscroll."), kClipboardFormat};
+                             kHelpTopic, BitmapKind::Font, kCaptions, QStringLiteral("The font editor of Lumiscroll."), 2, kClipboardFormat};
 
 } // namespace
 
@@ -171,7 +171,7 @@ bool TMainForm::loadReference()
     m_doc.charIndex = 0;
     if (!loadReferenceFont(lumiscroll::installDataFolder() + QStringLiteral("/font.ref"), m_refer)) {
         sendwise::ErrorMessage(2, 0, QStringLiteral("font.ref"), QString(), QString(), QString(),
-                               options().reportErrorMode, options().errorShowTime, static_cast<int>(language()));
+                               options().ReportErrorMode, options().ErrorShowTime, static_cast<int>(language()));
         return false;
     }
     for (int a = 16; a <= 22; ++a)
@@ -197,6 +197,21 @@ bool TMainForm::writeDocument(const QString& path)
 {
     storeGrid();
     return writeFontFile(path, m_doc);
+}
+
+// The glyph records stay as they are; only the rows shown follow the model.
+// An unknown code is kept but shown as the fallback model.
+void TMainForm::changePanelCode(lumiscroll::PanelCode code)
+{
+    storeGrid();
+    m_doc.panelCode = code;
+    if (lumiscroll::panelModelName(code))
+        m_doc.panelModul = lumiscroll::decodePanelCode(code).panelModul;
+    else
+        sendwise::ErrorMessage(197, 0, QStringLiteral("in catalog file"), QString(), QString(), QString(),
+                               options().ReportErrorMode, options().ErrorShowTime, static_cast<int>(language()));
+    m_doc.fontHeight = fontHeightForModul(m_doc.panelModul);
+    showDocument();
 }
 
 void TMainForm::showDocument()

@@ -34,6 +34,7 @@ protected:
     QString& authorName() override { return m_doc.authorName; }
     QString& projectMemo() override { return m_doc.projectMemo; }
     lumiscroll::PanelCode panelCode() const override { return m_doc.panelCode; }
+    void changePanelCode(lumiscroll::PanelCode code) override;
     // Arrow keys in the glyph buttons move the choice.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -77,7 +77,7 @@ QIcon colourIcon(std::uint32_t value)
 
 const EditorProfile kProfile{QStringLiteral("Pixelsmith"), &pixelsmithIdentity(), kFileFilter, QStringLiteral("pct"),
                              kHelpTopic, BitmapKind::Picture, kCaptions,
-                             QStringLiteral("The picture editor of Lumiscroll."), kClipboardFormat};
+                             QStringLiteral("The picture editor of Lumiscroll."), 1, kClipboardFormat};
 
 } // namespace
 
@@ -166,6 +166,21 @@ OpenOutcome TMainForm::readDocument(const QString& path)
 bool TMainForm::writeDocument(const QString& path)
 {
     return writePictureFile(path, m_doc);
+}
+
+// Pixels outside a smaller size stay in the buffer for a larger one. An
+// unknown code is kept with the current size and colour model.
+void TMainForm::changePanelCode(lumiscroll::PanelCode code)
+{
+    const bool wasColour = m_doc.colorVersionFlg;
+    if (!applyPanelCode(m_doc, code)) {
+        m_doc.panelCode = code;
+        sendwise::ErrorMessage(133, 0, QStringLiteral("in catalog file"), QString(), QString(), QString(),
+                               options().ReportErrorMode, options().ErrorShowTime, static_cast<int>(language()));
+    } else if (m_doc.colorVersionFlg != wasColour) {
+        convertToModel(m_doc);
+    }
+    showDocument();
 }
 
 void TMainForm::showDocument()

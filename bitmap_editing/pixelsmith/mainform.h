@@ -29,6 +29,7 @@ protected:
     QString& authorName() override { return m_doc.authorName; }
     QString& projectMemo() override { return m_doc.projectMemo; }
     lumiscroll::PanelCode panelCode() const override { return m_doc.panelCode; }
+    void changePanelCode(lumiscroll::PanelCode code) override;
     void languageChanged() override { adjustColourControls(); }
 
 private:

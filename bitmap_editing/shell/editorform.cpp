@@ -10,10 +10,11 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMessageBox>
 
 namespace bitmapedit {
 namespace {
+
+using lumiscroll::registry::Root;
 
 // The captions of the shell's own menus and items.
 const Caption kShellCaptions[] = {
@@ -23,15 +24,19 @@ const Caption kShellCaptions[] = {
     {"PixelsMenu", "&Pixels", "&Body"},
     {"CommunicationMenu", "&Communication", "&Komunikácia"},
     {"SettingMenu", "&Setting", "&Nastavenia"},
-    {"CommunicationItem", "&Communication...", "&Komunikácia...", "Communication options (not available yet)",
-     "Komunikačné nastavenia (zatiaľ nedostupné)"},
-    {"ModelItem", "&Model...", "&Model...", "Panel model (not available yet)", "Model panelu (zatiaľ nedostupný)"},
-    {"PanelRegistryItem", "&Panel registry...", "&Register panelov...", "Panel registry (not available yet)",
-     "Register panelov (zatiaľ nedostupný)"},
+    {"CommunicationItem", "&Communication...", "&Komunikácia...", "Communication options", "Komunikačné nastavenia"},
+    {"ModelItem", "&Model...", "&Model...", "Panel model", "Model panelu"},
+    {"PanelRegistryItem", "&Panel registry...", "&Register panelov...", "Panel registry", "Register panelov"},
     {"HelpMenu", "&Help", "&Pomoc"},
     {"SuiteHelpItem", "&Lumiscroll help", "Pomoc &Lumiscroll"},
     {"AboutItem", "&About...", "&O programe..."},
 };
+
+// The suite's registry of named panels the editors send to.
+const QString kPanelRegistryKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\PanelRegistry");
+const QString kPanelKeyPrefix = QStringLiteral("LxPanel");
+const QString kPanelValuePrefix = QStringLiteral("LxPan");
+constexpr std::int32_t kMaxPanels = 100;
 
 } // namespace
 
@@ -50,7 +55,7 @@ EditorForm::FileActions EditorForm::addFileMenu()
     addCommand(file, "SaveAsItem", this, [this] { onSaveAs(); });
     file->addSeparator();
     addCommand(file, "CommentItem", this, [this] {
-        if (editComment(this, authorName(), projectMemo(), m_language))
+        if (editComment(authorName(), projectMemo(), m_language))
             m_saveRqstFlag = true;
     });
     file->addSeparator();
@@ -68,6 +73,12 @@ void EditorForm::addCommunicationMenu(const char* (&itemNames)[3])
 QAction* EditorForm::addSettingAndHelpMenus()
 {
     m_languageItems = addSettingMenu(this);
+    const auto connectItem = [this](const char* name, void (EditorForm::*handler)()) {
+        connect(findChild<QAction*>(QString::fromLatin1(name)), &QAction::triggered, this, handler);
+    };
+    connectItem("CommunicationItem", &EditorForm::onCommunication);
+    connectItem("ModelItem", &EditorForm::onModel);
+    connectItem("PanelRegistryItem", &EditorForm::onPanelRegistry);
     connect(m_languageItems.english, &QAction::triggered, this, [this] { setLanguage(lumiscroll::Language::English); });
     connect(m_languageItems.slovak, &QAction::triggered, this, [this] { setLanguage(lumiscroll::Language::Slovak); });
     QMenu* help = addNamedMenu(this, "HelpMenu");
@@ -76,9 +87,9 @@ QAction* EditorForm::addSettingAndHelpMenus()
     });
     addCommand(help, "SuiteHelpItem", this, [this] { sendwise::showHelpTopic(1, static_cast<int>(m_language), this); });
     addCommand(help, "AboutItem", this, [this] {
-        QMessageBox::about(this, QStringLiteral("About ") + m_profile.program,
-                           m_profile.program + QStringLiteral("\nBlenstad\nVersion 3.25 [Build 3.25]\n") +
-                               m_profile.aboutLine);
+        sendwise::LxAboutShow(QStringLiteral("About ") + m_profile.program, QStringLiteral("Blenstad"), m_profile.program,
+                              QString(), QStringLiteral("Version 3.25 [Build 3.25]"), m_profile.aboutLine,
+                              m_profile.aboutIcon, 0);
     });
     return helpItem;
 }
@@ -127,8 +138,7 @@ void EditorForm::finishStart(const QStringList& arguments)
 
 void EditorForm::rereadOptions()
 {
-    m_options = readCommunicateOptions(lumiscroll::registry::Store::standard(),
-                                       m_profile.identity->settingsKey + QStringLiteral("\\Communicate"));
+    m_options = sendwise::readCommunicateOptions(lumiscroll::registry::Root::CurrentUser, communicateKey(*m_profile.identity));
 }
 
 void EditorForm::newDocument()
@@ -147,7 +157,7 @@ bool EditorForm::openDocument(const QString& path)
     const OpenOutcome outcome = readDocument(path);
     if (outcome.failed()) {
         sendwise::ErrorMessage(outcome.shownCode, 0, outcome.withFileName ? path : QString(), outcome.text,
-                               QString(), QString(), m_options.reportErrorMode, m_options.errorShowTime,
+                               QString(), QString(), m_options.ReportErrorMode, m_options.ErrorShowTime,
                                static_cast<int>(m_language));
         // What was read may be partial: it is saved only under a name the
         // user chooses, never over the file that failed.
@@ -219,8 +229,8 @@ void EditorForm::onSaveAs()
 void EditorForm::sendAs(int slot)
 {
     if (!writeDocument(m_sendCopyFile)) {
-        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), m_options.reportErrorMode,
-                               m_options.errorShowTime, static_cast<int>(m_language));
+        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), m_options.ReportErrorMode,
+                               m_options.ErrorShowTime, static_cast<int>(m_language));
         return;
     }
     SendRequest request;
@@ -231,6 +241,50 @@ void EditorForm::sendAs(int slot)
     request.options = m_options;
     request.language = static_cast<int>(m_language);
     sendAndReport(request, m_fileName);
+}
+
+void EditorForm::onCommunication()
+{
+    std::int32_t errorCode = 0;
+    QString errorText;
+    sendwise::withWaitCursor([&] {
+        return sendwise::SetCommunicateOption(
+            Root::CurrentUser, communicateKey(*m_profile.identity), m_programFolder + QStringLiteral("/Commun"),
+            panelCode(), 0, Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
+            m_options.LogFileName, errorCode, errorText, nullptr, static_cast<int>(m_language),
+            sendwise::showErrorText);
+    });
+    rereadOptions();
+}
+
+void EditorForm::onModel()
+{
+    std::int32_t code = panelCode();
+    std::int32_t errorCode = 0;
+    QString errorText;
+    sendwise::withWaitCursor([&] {
+        return sendwise::SelectPanelModel(code, 0, false, Root::CurrentUser,
+                                          m_profile.identity->settingsKey + QStringLiteral("\\PanelModels"),
+                                          m_programFolder + u'/', static_cast<int>(m_language), errorCode,
+                                          errorText, nullptr, sendwise::showErrorText);
+    });
+    if (code == panelCode())
+        return;
+    changePanelCode(code);
+    m_saveRqstFlag = true;
+}
+
+void EditorForm::onPanelRegistry()
+{
+    std::int32_t maxPanels = kMaxPanels;
+    std::int32_t errorCode = 0;
+    QString errorText;
+    sendwise::withWaitCursor([&] {
+        return sendwise::EditPanelRegistry(Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
+                                           maxPanels, true, panelCode(), 0, m_options.DefaultPanelName, errorCode,
+                                           errorText, nullptr, static_cast<int>(m_language),
+                                           sendwise::showErrorText);
+    });
 }
 
 void EditorForm::setLanguage(lumiscroll::Language language)

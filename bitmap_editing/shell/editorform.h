@@ -27,7 +27,8 @@ struct EditorProfile {
     int helpTopic;
     BitmapKind kind;
     std::span<const Caption> captions;
-    QString aboutLine;
+    QString aboutLine;        // the about box's last line
+    int aboutIcon;            // the suite's program picture in the about box
     QString clipboardFormat;  // the MIME type of the copied block
 };
 
@@ -55,6 +56,9 @@ protected:
     virtual QString& projectMemo() = 0;
     virtual lumiscroll::PanelCode panelCode() const = 0;
     virtual void languageChanged() { }
+    // The model dialog chose another panel code: the document and the view
+    // follow it (the shell marks the document modified).
+    virtual void changePanelCode(lumiscroll::PanelCode code) = 0;
 
     // Menus in bar order: the form adds its own between them.
     struct FileActions {
@@ -102,6 +106,9 @@ private:
     void updateCaption();
     void askAndSave(bool closing);
     void sendAs(int slot);
+    void onCommunication();
+    void onModel();
+    void onPanelRegistry();
     void onNew();
     void onOpen();
     void onSave();

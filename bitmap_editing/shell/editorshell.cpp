@@ -7,14 +7,10 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 #include <QDialog>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QFormLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMainWindow>
-#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QFileInfo>
 #include <QMenu>
@@ -87,7 +83,6 @@ LanguageItems addSettingMenu(QMainWindow* form)
     for (const char* name : {"CommunicationItem", "ModelItem", "PanelRegistryItem"}) {
         QAction* item = setting->addAction(QString());
         item->setObjectName(QString::fromLatin1(name));
-        item->setEnabled(false);
     }
     QMenu* language = setting->addMenu(QString());
     language->setObjectName(QStringLiteral("LanguageMenu"));
@@ -159,33 +154,16 @@ QImage blankPanelImage(int width, int height)
     return image;
 }
 
-bool editComment(QWidget* parent, QString& authorName, QString& projectMemo, lumiscroll::Language language)
+bool editComment(QString& authorName, QString& projectMemo, lumiscroll::Language language)
 {
-    const QString lineBreak = QStringLiteral("\\\\\\");
-    QDialog dialog(parent);
-    dialog.setObjectName(QStringLiteral("CommentForm"));
-    dialog.setWindowTitle(lumiscroll::pick(language, QStringLiteral("Comment of file"), QStringLiteral("Komentár k súboru")));
-    auto* form = new QFormLayout(&dialog);
-    auto* author = new QLineEdit(authorName, &dialog);
-    author->setObjectName(QStringLiteral("AuthorEdit"));
-    QString shown = projectMemo;
-    shown.replace(lineBreak, QStringLiteral("\n"));
-    auto* memo = new QPlainTextEdit(shown, &dialog);
-    memo->setObjectName(QStringLiteral("CommentMemo"));
-    form->addRow(lumiscroll::pick(language, QStringLiteral("Author"), QStringLiteral("Autor")), author);
-    form->addRow(lumiscroll::pick(language, QStringLiteral("Comment"), QStringLiteral("Komentár")), memo);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    form->addRow(buttons);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted)
+    QString author = authorName;
+    QString memo = projectMemo;
+    sendwise::LxCommentShow(lumiscroll::pick(language, QStringLiteral("Comment of file"), QStringLiteral("Komentár k súboru")),
+                            false, author, memo, static_cast<int>(language), 0);
+    if (author == authorName && memo == projectMemo)
         return false;
-    QString newMemo = memo->toPlainText();
-    newMemo.replace(QStringLiteral("\n"), lineBreak);
-    if (author->text() == authorName && newMemo == projectMemo)
-        return false;
-    authorName = author->text();
-    projectMemo = newMemo;
+    authorName = author;
+    projectMemo = memo;
     return true;
 }
 
@@ -211,7 +189,7 @@ void sendAndReport(const SendRequest& request, const QString& documentName)
     const SendResult result = sendwise::withWaitCursor([&] { return sendBitmapDocument(request, {}); });
     if (result.code != 0)
         sendwise::ErrorMessage(result.code, result.errorCode, documentName, result.errorText, QString(), QString(),
-                               request.options.reportErrorMode, request.options.errorShowTime, request.language);
+                               request.options.ReportErrorMode, request.options.ErrorShowTime, request.language);
 }
 
 void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3])

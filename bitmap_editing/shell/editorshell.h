@@ -92,9 +92,9 @@ QString formCaption(const QString& program, const QString& path);
 // Draws the black panel with its one-pixel white frame.
 QImage blankPanelImage(int width, int height);
 
-// The comment box: author and comment, a line break stored as three
-// backslashes. True when the user changed either.
-bool editComment(QWidget* parent, QString& authorName, QString& projectMemo, lumiscroll::Language language);
+// The suite's comment box, editable: author and comment, a line break
+// stored as three backslashes. True when the user changed either.
+bool editComment(QString& authorName, QString& projectMemo, lumiscroll::Language language);
 
 // The save dialog; empty when cancelled.
 QString askSaveFileName(QWidget* parent, const QString& folder, const QString& filter, const QString& suffix);

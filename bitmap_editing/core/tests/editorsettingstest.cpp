@@ -1,6 +1,7 @@
 #include "bitmap_editing/core/editorsettings.h"
 
 #include "common/testsupport/tempsuitehome.h"
+#include "sendwise/sendwise.h"
 
 #include <gtest/gtest.h>
 
@@ -57,24 +58,27 @@ TEST_F(EditorSettingsTest, testCloseWritesEverythingButAnUntitledName)
     EXPECT_EQ(back.lastFolder, QStringLiteral("/docs"));
 }
 
-TEST_F(EditorSettingsTest, testCommunicateOptionsReadTheCurrentValues)
+// The options are read with the suite's reader from the program's own key,
+// so a send uses what the communication dialog wrote there.
+TEST(CommunicateOptionsTest, testTheProgramsKeyIsReadWithTheSharedReader)
 {
-    const QString base = glyphorIdentity().settingsKey + QStringLiteral("\\Communicate");
-    EXPECT_EQ(readCommunicateOptions(store, base).defaultPort, QStringLiteral("COM1"));
+    Store& store = Store::standard();
+    const QString base = communicateKey(glyphorIdentity());
+    EXPECT_EQ(base, glyphorIdentity().settingsKey + QStringLiteral("\\Communicate"));
+    auto key = [&store](const QString& path) {
+        return store.rootKey(Root::CurrentUser).openSubkey(path, OpenMode::Create).value();
+    };
     auto general = key(base + QStringLiteral("\\General\\Current"));
     ASSERT_TRUE(general.writeString(QStringLiteral("DefaultPort"), QStringLiteral("ttyUSB0")));
     ASSERT_TRUE(general.writeInt32(QStringLiteral("DefaultAddress"), 17));
     ASSERT_TRUE(general.writeInt32(QStringLiteral("SynchroManualy"), 1));
-    ASSERT_TRUE(general.writeInt32(QStringLiteral("DfltPortRequestMode"), 0));
     ASSERT_TRUE(key(base + QStringLiteral("\\Details\\Current")).writeInt32(QStringLiteral("SynchroAfterFont"), 1));
-    ASSERT_TRUE(key(base + QStringLiteral("\\General\\Default")).writeInt32(QStringLiteral("ErrorShowTime"), 1));
-    const CommunicateOptions o = readCommunicateOptions(store, base);
-    EXPECT_EQ(o.defaultPort, QStringLiteral("ttyUSB0"));
-    EXPECT_EQ(o.defaultAddress, 17);
-    EXPECT_FALSE(o.autoSynchro);
-    EXPECT_FALSE(o.dfltPortRequestMode);
-    EXPECT_TRUE(o.synchroAfterFont);
-    EXPECT_EQ(o.errorShowTime, 5000); // "Default" is never read
+    const CommunicateOptions o = sendwise::readCommunicateOptions(Root::CurrentUser, base);
+    EXPECT_EQ(o.DefaultPort, QStringLiteral("ttyUSB0"));
+    EXPECT_EQ(o.DefaultAddress, 17);
+    EXPECT_FALSE(o.AutoSynchro);
+    EXPECT_TRUE(o.SynchroAfterFont);
+    EXPECT_FALSE(sendwise::readCommunicateOptions(Root::CurrentUser, communicateKey(pixelsmithIdentity())).SynchroAfterFont);
 }
 
 TEST(PortNameTest, testWindowsNamesBecomeSerialDevices)

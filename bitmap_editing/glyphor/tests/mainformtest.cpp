@@ -1,6 +1,7 @@
 #include "bitmap_editing/glyphor/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "bitmap_editing/shell/tests/modelchoice.h"
 #include "common/suitefolder.h"
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
@@ -8,6 +9,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTest>
 
@@ -147,6 +149,85 @@ TEST(GlyphorMainFormTest, testSlovakCaptionsAndLanguageMenu)
     EXPECT_EQ(getChild<QMenu>(&form, QStringLiteral("LanguageMenu"))->title(), QStringLiteral("&Language"));
     form.setLanguage(lumiscroll::Language::English);
     EXPECT_EQ(getChild<QMenu>(&form, QStringLiteral("LanguageMenu"))->title(), QStringLiteral("&Jazyk"));
+}
+
+// The comment and about items open the suite's boxes; a changed author is
+// taken and marks the document modified.
+TEST(GlyphorMainFormTest, testCommentAndAboutOpenTheSuiteBoxes)
+{
+    TMainForm form({lumiscroll::test::freshFolder() + QStringLiteral("/missing.fbm")});
+    ASSERT_TRUE(form.started());
+    form.setLanguage(lumiscroll::Language::English);
+    lumiscroll::test::whenWindowShown(QStringLiteral("TLxCommentForm"), [](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("Comment of file"));
+        auto* author = getChild<QLineEdit>(box, QStringLiteral("CommentAuthorEdit"));
+        ASSERT_NE(author, nullptr);
+        author->setText(QStringLiteral("Jana"));
+        lumiscroll::test::click(box, QStringLiteral("OKBitBtn"));
+    });
+    trigger(&form, QStringLiteral("CommentItem"));
+    EXPECT_EQ(form.document().authorName, QStringLiteral("Jana"));
+    EXPECT_TRUE(form.saveRequested());
+
+    lumiscroll::test::whenWindowShown(QStringLiteral("TAboutForm"), [](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("About Glyphor"));
+        lumiscroll::test::click(box, QStringLiteral("OkButton"));
+    });
+    trigger(&form, QStringLiteral("AboutItem"));
+}
+
+// Each setting item opens its shared dialog; closing it without a choice
+// leaves the document as it was.
+TEST(GlyphorMainFormTest, testSettingItemsOpenTheirDialogs)
+{
+    struct Case {
+        const char* item;
+        const char* window;
+        const char* closeButton;
+    };
+    const Case cases[] = {
+        {"CommunicationItem", "TSetCommunicateForm", "CloseBitBtn"},
+        {"ModelItem", "TSelectPanelModelForm", "CancelBitBtn"},
+        {"PanelRegistryItem", "TPRMainForm", "PROKBitBtn"},
+    };
+    TMainForm form({lumiscroll::test::freshFolder() + QStringLiteral("/missing.fbm")});
+    ASSERT_TRUE(form.started());
+    const lumiscroll::PanelCode code = form.document().panelCode;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        auto* item = getChild<QAction>(&form, QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+        bool shown = false;
+        const QString closeButton = QString::fromLatin1(c.closeButton);
+        lumiscroll::test::whenWindowShown(QString::fromLatin1(c.window), [&shown, closeButton](QWidget* window) {
+            shown = true;
+            lumiscroll::test::click(window, closeButton);
+        });
+        item->trigger();
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(form.document().panelCode, code);
+        EXPECT_FALSE(form.saveRequested());
+    }
+}
+
+// A model chosen in the model dialog: the rows shown follow its module,
+// the glyphs themselves stay as they were.
+TEST(GlyphorMainFormTest, testModelChosenInTheDialogKeepsTheGlyphs)
+{
+    const QString path = copyOfSample(QStringLiteral("plain.fbm"));
+    TMainForm form({path});
+    ASSERT_TRUE(form.started());
+    const FontMap glyphs = form.document().glyphs;
+    const lumiscroll::PanelCode before = form.document().panelCode;
+    const QString chosen = bitmapedit::test::chooseOtherModel(&form);
+    ASSERT_FALSE(chosen.isEmpty());
+    const lumiscroll::PanelCode code = form.document().panelCode;
+    EXPECT_NE(code, before);
+    EXPECT_EQ(lumiscroll::panelModelName(code).value_or(QString()), chosen);
+    EXPECT_EQ(form.document().fontHeight, fontHeightForModul(lumiscroll::decodePanelCode(code).panelModul));
+    EXPECT_EQ(form.document().glyphs, glyphs);
+    EXPECT_TRUE(form.saveRequested());
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 #include "bitmap_editing/pixelsmith/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "bitmap_editing/shell/tests/modelchoice.h"
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -132,6 +134,41 @@ TEST(PixelsmithMainFormTest, testDamagedPictureIsReportedAndNotAdopted)
     EXPECT_TRUE(form.fileName().endsWith(QStringLiteral("Untitled")));
     EXPECT_EQ(form.document().pictureWidth, 112);
     EXPECT_FALSE(form.saveRequested());
+}
+
+// Cancel in the suite's comment box changes nothing; About shows the
+// program's own caption.
+TEST(PixelsmithMainFormTest, testCommentCancelAndAboutUseTheSuiteBoxes)
+{
+    TMainForm form({lumiscroll::test::freshFolder() + QStringLiteral("/missing.pct")});
+    form.setLanguage(lumiscroll::Language::English);
+    const QString author = form.document().authorName;
+    lumiscroll::test::whenWindowShown(QStringLiteral("TLxCommentForm"), [](QWidget* box) {
+        getChild<QLineEdit>(box, QStringLiteral("CommentAuthorEdit"))->setText(QStringLiteral("Jana"));
+        lumiscroll::test::click(box, QStringLiteral("CancelBitBtn"));
+    });
+    trigger(&form, QStringLiteral("CommentItem"));
+    EXPECT_EQ(form.document().authorName, author);
+    EXPECT_FALSE(form.saveRequested());
+
+    lumiscroll::test::whenWindowShown(QStringLiteral("TAboutForm"), [](QWidget* box) {
+        EXPECT_EQ(box->windowTitle(), QStringLiteral("About Pixelsmith"));
+        lumiscroll::test::click(box, QStringLiteral("OkButton"));
+    });
+    trigger(&form, QStringLiteral("AboutItem"));
+}
+
+// A model chosen in the model dialog becomes the picture's: its code, its
+// size, and the document counts as changed.
+TEST(PixelsmithMainFormTest, testModelChosenInTheDialogIsAdopted)
+{
+    TMainForm form({lumiscroll::test::freshFolder() + QStringLiteral("/missing.pct")});
+    const lumiscroll::PanelCode before = form.document().panelCode;
+    const QString chosen = bitmapedit::test::chooseOtherModel(&form);
+    ASSERT_FALSE(chosen.isEmpty());
+    EXPECT_NE(form.document().panelCode, before);
+    EXPECT_EQ(lumiscroll::panelModelName(form.document().panelCode).value_or(QString()), chosen);
+    EXPECT_TRUE(form.saveRequested());
 }
 
 } // namespace
