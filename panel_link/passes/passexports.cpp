@@ -61,6 +61,36 @@ documents::BrickSlots brickSlots(const QString& timePlan, const QString& shot1, 
     return {timePlan, {shot1, shot2, shot3}, {picture1, picture2, picture3}, {font1, font2, font3}};
 }
 
+// The send of a shot or time plan as both exports describe it.
+ShotSend shotSend(const QString& baseDir, int32_t panelCode, int32_t& streamLimit, bool sendSubfiles,
+                  const QString& logFileName, bool synchroAfter, int32_t interDelay, const QString& port,
+                  int32_t address, int32_t endChars, int32_t slot, int32_t& errorCode, QString& errorText,
+                  bool reportErrorMode, int32_t errorShowTime, int32_t language)
+{
+    ShotSend send;
+    send.document = {panelCode, synchroAfter, interDelay, {port, address, endChars}, slot,
+                     {DiagnosticLog(logFileName), language, &errorCode, &errorText}};
+    send.baseDir = baseDir;
+    send.sendSubfiles = sendSubfiles;
+    send.streamLimit = &streamLimit;
+    send.reportErrorMode = reportErrorMode;
+    send.errorShowTime = errorShowTime;
+    return send;
+}
+
+// What the shot and time plan checks add to a check: they compile shots.
+SyntaxCheck compilingCheck(SyntaxCheck check, bool syntaxFlag, int32_t syntaxValue, int32_t& streamLimit,
+                           bool reportErrorMode, int32_t errorShowTime)
+{
+    check.syntaxFlag = syntaxFlag;
+    check.syntaxValue = syntaxValue;
+    check.streamLimit = streamLimit;
+    check.streamCounter = &streamLimit;
+    check.reportErrorMode = reportErrorMode;
+    check.errorShowTime = errorShowTime;
+    return check;
+}
+
 } // namespace
 
 int32_t SendShot(const QString& FileName, const QString& BaseDir, int32_t PanelCode, int32_t& StreamLimit,
@@ -71,15 +101,9 @@ int32_t SendShot(const QString& FileName, const QString& BaseDir, int32_t PanelC
 {
     (void)CommParam;
     return detail::framedInt("SendShot", OnError, [&] {
-        ShotSend send;
-        send.document = {PanelCode, SynchroAfter, InterDelay, {Port, Address, EndChars}, Slot,
-                         {DiagnosticLog(LogFileName), Language, &ErrorCode, &ErrorText}};
-        send.baseDir = BaseDir;
-        send.sendSubfiles = SendSubfiles;
-        send.streamLimit = &StreamLimit;
-        send.reportErrorMode = ReportErrorMode;
-        send.errorShowTime = ErrorShowTime;
-        return sendShotSteps(FileName, send);
+        return sendShotSteps(FileName, shotSend(BaseDir, PanelCode, StreamLimit, SendSubfiles, LogFileName,
+                                                SynchroAfter, InterDelay, Port, Address, EndChars, Slot, ErrorCode,
+                                                ErrorText, ReportErrorMode, ErrorShowTime, Language));
     });
 }
 
@@ -91,15 +115,9 @@ int32_t SendTimePlan(const QString& FileName, const QString& BaseDir, int32_t Pa
 {
     (void)CommParam;
     return detail::framedInt("SendTimePlan", OnError, [&] {
-        ShotSend send;
-        send.document = {PanelCode, SynchroAfter, InterDelay, {Port, Address, EndChars}, 1,
-                         {DiagnosticLog(LogFileName), Language, &ErrorCode, &ErrorText}};
-        send.baseDir = BaseDir;
-        send.sendSubfiles = SendSubfiles;
-        send.streamLimit = &StreamLimit;
-        send.reportErrorMode = ReportErrorMode;
-        send.errorShowTime = ErrorShowTime;
-        return sendTimePlanSteps(FileName, send);
+        return sendTimePlanSteps(FileName, shotSend(BaseDir, PanelCode, StreamLimit, SendSubfiles, LogFileName,
+                                                    SynchroAfter, InterDelay, Port, Address, EndChars, 1, ErrorCode,
+                                                    ErrorText, ReportErrorMode, ErrorShowTime, Language));
     });
 }
 
@@ -136,15 +154,10 @@ int32_t CheckShotSyntax(const QString& FileName, const QString& BaseDir, int32_t
     (void)Address;
     (void)EndChars;
     return detail::framedInt("CheckShotSyntax", OnError, [&] {
-        SyntaxCheck check = syntaxCheck(BaseDir, PanelCode, SendSubfiles, LogFileName, WriteSendFile, SendFileName,
-                                        Slot, ErrorCode, ErrorText, Language);
-        check.syntaxFlag = SyntaxFlag;
-        check.syntaxValue = SyntaxValue;
-        check.streamLimit = StreamLimit;
-        check.streamCounter = &StreamLimit;
-        check.reportErrorMode = ReportErrorMode;
-        check.errorShowTime = ErrorShowTime;
-        return checkShotSyntax(FileName, check);
+        const SyntaxCheck check = syntaxCheck(BaseDir, PanelCode, SendSubfiles, LogFileName, WriteSendFile,
+                                              SendFileName, Slot, ErrorCode, ErrorText, Language);
+        return checkShotSyntax(FileName, compilingCheck(check, SyntaxFlag, SyntaxValue, StreamLimit, ReportErrorMode,
+                                                        ErrorShowTime));
     });
 }
 
@@ -157,15 +170,10 @@ int32_t CheckTimePlanSyntax(const QString& FileName, const QString& BaseDir, int
     (void)Address;
     (void)EndChars;
     return detail::framedInt("CheckTimePlanSyntax", OnError, [&] {
-        SyntaxCheck check = syntaxCheck(BaseDir, PanelCode, SendSubfiles, LogFileName, WriteSendFile, SendFileName,
-                                        1, ErrorCode, ErrorText, Language);
-        check.syntaxFlag = SyntaxFlag;
-        check.syntaxValue = SyntaxValue;
-        check.streamLimit = StreamLimit;
-        check.streamCounter = &StreamLimit;
-        check.reportErrorMode = ReportErrorMode;
-        check.errorShowTime = ErrorShowTime;
-        return checkTimePlanSyntax(FileName, check);
+        const SyntaxCheck check = syntaxCheck(BaseDir, PanelCode, SendSubfiles, LogFileName, WriteSendFile,
+                                              SendFileName, 1, ErrorCode, ErrorText, Language);
+        return checkTimePlanSyntax(FileName, compilingCheck(check, SyntaxFlag, SyntaxValue, StreamLimit, ReportErrorMode,
+                                                        ErrorShowTime));
     });
 }
 
