@@ -37,12 +37,6 @@ void ProfilistModel::start()
     loadTab(m_tab);
 }
 
-void ProfilistModel::focusEntered()
-{
-    m_caption = kProgramCaption;
-    m_applicationTitle = m_caption;
-}
-
 void ProfilistModel::loadTab(int tab)
 {
     m_tab = clampedTab(tab);
@@ -216,7 +210,6 @@ TestLaunch ProfilistModel::startTest(const QString& testFile, const QString& wor
     const QString profileSwitch = QStringLiteral("/s:") + m_controls.NameOfProfile;
     m_caption = QStringLiteral("Batch testing... ") + QFileInfo(m_linkPath).fileName() + QStringLiteral(" \"") +
                 test.fileName() + QStringLiteral("\" \"") + profileSwitch + u'"';
-    m_applicationTitle = QStringLiteral("Testing... ") + test.fileName();
     m_controls.LastSendTestDir = lumiscroll::withTrailingSlash(test.absolutePath());
     // Only where the next test's dialog opens: a folder not remembered
     // stops nothing.

@@ -64,9 +64,8 @@ public:
     bool eraseEnabled() const { return m_eraseEnabled; }
 
     QString caption() const { return m_caption; }
-    QString applicationTitle() const { return m_applicationTitle; }
-    // Focus entering a control ends the test caption.
-    void focusEntered();
+    // Focus moving to another control ends the test caption.
+    void focusEntered() { m_caption = kProgramCaption; }
 
     // The user clicked a list entry: its profile goes into the controls.
     void selectEntry(int position);
@@ -94,7 +93,8 @@ public:
     };
     std::optional<TestChoice> prepareTest();
     // After a file was chosen: the test caption, the folder remembered in
-    // the profile, and the start of the tab's program in batch mode.
+    // the profile, and the start of the tab's program in batch mode (the
+    // test file and "/s:" + the profile name, each one argument).
     TestLaunch startTest(const QString& testFile, const QString& workingFolder);
 
     std::optional<CommunicateRequest> communicateRequest() const;
@@ -115,7 +115,6 @@ private:
     bool m_modifyEnabled = false;
     bool m_eraseEnabled = false;
     QString m_caption = kProgramCaption;
-    QString m_applicationTitle = kProgramCaption;
 };
 
 } // namespace profilist

@@ -93,12 +93,10 @@ TEST_F(ProfilistModelTest, testSaveAndTestStoresTheOrderAndStartsTheProgramWithT
     EXPECT_EQ(launch.arguments, (QStringList{folder + QStringLiteral("/a b.sht"), QStringLiteral("/s:C")}));
     EXPECT_EQ(launch.workingFolder, QStringLiteral("/work"));
     EXPECT_EQ(model.caption(), QStringLiteral("Batch testing... tickerpad \"a b.sht\" \"/s:C\""));
-    EXPECT_EQ(model.applicationTitle(), QStringLiteral("Testing... a b.sht"));
     EXPECT_EQ(text(profilePath(0), QStringLiteral("LastSendTestDir")), folder + u'/');
 
     model.focusEntered();
     EXPECT_EQ(model.caption(), QStringLiteral("Profilist"));
-    EXPECT_EQ(model.applicationTitle(), QStringLiteral("Profilist"));
 }
 
 TEST_F(ProfilistModelTest, testTheLinkValueNamesTheProgramWhenItIsOne)
