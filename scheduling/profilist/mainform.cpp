@@ -6,6 +6,7 @@
 #include "sendwise/sendwise.h"
 #include "shared_dialogs/core/brickslots.h"
 #include "shared_dialogs/core/panelregistry.h"
+#include "shared_dialogs/dialogs/dialogparts.h"
 #include "shared_dialogs/dialogs/radiogroup.h"
 
 #include <QApplication>
@@ -34,21 +35,8 @@ constexpr std::int32_t kHelpTopic = 4100;
 constexpr std::int32_t kAboutIcon = 6;
 const QString kCurrentPanelName = QStringLiteral("All panels");
 
-QPushButton* button(const char* name, QWidget* parent)
-{
-    auto* made = new QPushButton(parent);
-    made->setObjectName(QString::fromLatin1(name));
-    made->setAutoDefault(false);
-    return made;
-}
-
-QLabel* label(const char* name, QWidget* buddy, QWidget* parent)
-{
-    auto* made = new QLabel(parent);
-    made->setObjectName(QString::fromLatin1(name));
-    made->setBuddy(buddy);
-    return made;
-}
+using sendwise::namedButton;
+using sendwise::namedLabel;
 
 QSpinBox* spinEdit(const char* name, int minimum, int maximum, QWidget* parent)
 {
@@ -126,10 +114,10 @@ QWidget* TMainForm::buildTabPage()
     m_list = new QListWidget(page);
     m_list->setObjectName(QStringLiteral("BatchProfilListBox"));
     m_list->setMinimumSize(220, 200);
-    grid->addWidget(label("BatchProfilListLabel", m_list, page), 0, 0, 1, 2);
+    grid->addWidget(namedLabel(u"BatchProfilListLabel", m_list, page), 0, 0, 1, 2);
     grid->addWidget(m_list, 1, 0, 1, 2);
-    QPushButton* up = button("ProfilMoveUpBitBtn", page);
-    QPushButton* down = button("ProfilMovDownBitBtn", page);
+    QPushButton* up = namedButton(u"ProfilMoveUpBitBtn", page);
+    QPushButton* down = namedButton(u"ProfilMovDownBitBtn", page);
     grid->addWidget(up, 2, 0);
     grid->addWidget(down, 2, 1);
 
@@ -139,7 +127,7 @@ QWidget* TMainForm::buildTabPage()
     m_name = new QLineEdit(properties);
     m_name->setObjectName(QStringLiteral("ProfilNameEdit"));
     m_name->setMinimumWidth(200);
-    form->addWidget(label("ProfilNameLabel", m_name, properties), 0, 0, 1, 2);
+    form->addWidget(namedLabel(u"ProfilNameLabel", m_name, properties), 0, 0, 1, 2);
     form->addWidget(m_name, 1, 0, 1, 2);
     const char* switchNames[] = {"CheckFileCheckBox", "SendFileCheckBox", "SendSubfileCheckBox"};
     for (std::size_t i = 0; i < m_switches.size(); ++i) {
@@ -153,19 +141,19 @@ QWidget* TMainForm::buildTabPage()
     }
     m_interDelay = spinEdit("InterDelaySpinEdit", kMinInterDelay, kMaxInterDelay, properties);
     m_endChars = spinEdit("EndCharsSpinEdit", kMinEndChars, kMaxEndChars, properties);
-    form->addWidget(label("InterDelayLabel", m_interDelay, properties), 5, 0);
+    form->addWidget(namedLabel(u"InterDelayLabel", m_interDelay, properties), 5, 0);
     form->addWidget(m_interDelay, 5, 1);
-    form->addWidget(label("EndCharsLabel", m_endChars, properties), 6, 0);
+    form->addWidget(namedLabel(u"EndCharsLabel", m_endChars, properties), 6, 0);
     form->addWidget(m_endChars, 6, 1);
     form->setRowStretch(7, 1);
     grid->addWidget(properties, 0, 2, 3, 1);
 
     auto* commands = new QVBoxLayout;
-    m_add = button("AddProfilBitBtn", page);
-    m_modify = button("ModifyProfilBitBtn", page);
-    m_erase = button("EraseProfilBitBtn", page);
-    QPushButton* test = button("TestBitBtn", page);
-    QPushButton* communication = button("ComSetBitBtn", page);
+    m_add = namedButton(u"AddProfilBitBtn", page);
+    m_modify = namedButton(u"ModifyProfilBitBtn", page);
+    m_erase = namedButton(u"EraseProfilBitBtn", page);
+    QPushButton* test = namedButton(u"TestBitBtn", page);
+    QPushButton* communication = namedButton(u"ComSetBitBtn", page);
     for (QPushButton* command : {m_add, m_modify, m_erase, test, communication})
         commands->addWidget(command);
     commands->addStretch();
@@ -211,10 +199,10 @@ QWidget* TMainForm::buildBottomRow()
     m_languageGroup = new sendwise::RadioGroup(QStringLiteral("LangRadioGroup"), 2, row, 2);
     layout->addWidget(m_languageGroup);
     layout->addStretch();
-    QPushButton* registryButton = button("PanelRegistryBitBtn", row);
-    QPushButton* help = button("HelpBitBtn", row);
-    QPushButton* about = button("AboutBitBtn", row);
-    QPushButton* closeButton = button("CloseBitBtn", row);
+    QPushButton* registryButton = namedButton(u"PanelRegistryBitBtn", row);
+    QPushButton* help = namedButton(u"HelpBitBtn", row);
+    QPushButton* about = namedButton(u"AboutBitBtn", row);
+    QPushButton* closeButton = namedButton(u"CloseBitBtn", row);
     for (QPushButton* command : {registryButton, help, about, closeButton})
         layout->addWidget(command, 0, Qt::AlignBottom);
     connect(m_languageGroup, &sendwise::RadioGroup::itemClicked, this, &TMainForm::onLanguage);
