@@ -106,7 +106,6 @@ void TMainForm::showSlot(int number)
     QCheckBox* box = m_boxes[static_cast<std::size_t>(number - 1)];
     const SpliceSlot& s = m_session.slot(number);
     box->setText(slotCaption(s.path));
-    box->setToolTip(s.path);
     const QSignalBlocker quiet(box);
     box->setChecked(s.ticked);
 }
