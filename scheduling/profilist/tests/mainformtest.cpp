@@ -244,5 +244,29 @@ TEST_F(ProfilistFormTest, testEraseAndTheFullListFromTheButtons)
     EXPECT_EQ(getChild<QListWidget>(form.get(), QStringLiteral("BatchProfilListBox"))->currentRow(), 0);
 }
 
+TEST_F(ProfilistFormTest, testPanelRegistryAndAboutOpenTheSharedBoxes)
+{
+    put(kSettingsKey, QStringLiteral("DefaultTabIndex"), 4);
+    auto form = open();
+    bool rowsShown = false;
+    whenWindowShown(QStringLiteral("TPRMainForm"), [&](QWidget* dialog) {
+        // The Multi Line tab shows the registry for a multi-row panel.
+        rowsShown = getChild<QWidget>(dialog, QStringLiteral("PRValueListEditor"))->isVisible();
+        saveScreenshot(dialog, QStringLiteral("profilist-panelregistry"));
+        click(dialog, QStringLiteral("PROKBitBtn"));
+    });
+    click(form.get(), QStringLiteral("PanelRegistryBitBtn"));
+    EXPECT_TRUE(rowsShown);
+
+    QString caption;
+    whenWindowShown(QStringLiteral("TAboutForm"), [&](QWidget* box) {
+        caption = box->windowTitle();
+        saveScreenshot(box, QStringLiteral("profilist-about"));
+        click(box, QStringLiteral("OkButton"));
+    });
+    click(form.get(), QStringLiteral("AboutBitBtn"));
+    EXPECT_EQ(caption, QStringLiteral("About Profilist"));
+}
+
 } // namespace
 } // namespace profilist
