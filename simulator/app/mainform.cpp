@@ -17,7 +17,7 @@
 #include <QVariant>
 #include <QVBoxLayout>
 
-#include <cstring>
+#include <algorithm>
 
 namespace mirage {
 
@@ -250,9 +250,13 @@ void TMainForm::promote()
             const QByteArray bytes = demoPicture(p);
             Picture& picture = m_document->rows[static_cast<std::size_t>(c % m)].pictures[static_cast<std::size_t>(
                 std::min(c / m, 2))];
-            for (int b = 0; b < blocks && (b + 1) * kPictureBlockBytes <= bytes.size(); ++b)
-                std::memcpy(picture[static_cast<std::size_t>(b)].data(), bytes.constData() + b * kPictureBlockBytes,
-                            static_cast<std::size_t>(blockBytes));
+            // Through a view: GCC's optimiser cannot see that the demo
+            // picture is never empty and warns about a raw copy from it.
+            const QByteArrayView view(bytes);
+            for (int b = 0; b < blocks && (b + 1) * kPictureBlockBytes <= view.size(); ++b) {
+                const QByteArrayView block = view.sliced(b * kPictureBlockBytes, blockBytes);
+                std::copy(block.begin(), block.end(), picture[static_cast<std::size_t>(b)].begin());
+            }
         }
     }
     startSimulation();
