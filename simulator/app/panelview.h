@@ -1,26 +1,40 @@
 #pragma once
 // The black panel of the main window, which shows the simulation. It is the
-// draw side of the rows: each frame of its loop composes the rows' shown
+// draw side of the rows: each frame of its loop takes the rows' shown
 // buffers, carries out their flips and clears their draw requests; the first
-// 600 frames measure the speed ticks. The frame is drawn through OpenGL by
-// a child surface; where the platform has no OpenGL (the offscreen platform
-// of window tests) the panel paints the same image itself.
+// 600 frames measure the speed ticks. Only the rows whose LEDs changed are
+// composed and drawn again, so a standing panel costs next to nothing. The
+// image is drawn through OpenGL by a native child window: unlike a GL widget,
+// which has the toolkit compose the whole main window again for every frame,
+// it swaps only its own pixels. Where the platform has no OpenGL (the
+// offscreen platform of window tests) the panel paints the same image itself.
 
 #include "simulator/core/interpreter.h"
 
 #include <QElapsedTimer>
 #include <QImage>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
+#include <QOpenGLWindow>
+#include <QRect>
 #include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+class QOpenGLShaderProgram;
 
 namespace mirage {
 
-class PanelSurface : public QOpenGLWidget, protected QOpenGLFunctions {
+// Draws the panel image as one texture, sending only the lines that changed.
+// The view's window container owns it.
+class PanelSurface : public QOpenGLWindow, protected QOpenGLFunctions {
     Q_OBJECT
 public:
-    explicit PanelSurface(QWidget* parent) : QOpenGLWidget(parent) {}
-    void setImage(const QImage& image);
+    PanelSurface();
+    ~PanelSurface() override;
+    // image stays alive and in place while the surface shows it; lines
+    // changed since the last call.
+    void showImage(const QImage* image, const QRect& changed);
     QString graphicsInformation();
 
 protected:
@@ -28,7 +42,14 @@ protected:
     void paintGL() override;
 
 private:
-    QImage m_image;
+    void cleanUp();
+    void releaseGL();
+
+    const QImage* m_image = nullptr;
+    QRect m_changed;
+    QSize m_textureSize;
+    GLuint m_texture = 0;
+    std::unique_ptr<QOpenGLShaderProgram> m_program;
     bool m_ready = false;
 };
 
@@ -57,15 +78,18 @@ protected:
 
 private:
     void drawFrame();
+    // Brings the image's lines of the given panel rows up to the frame.
+    QRect drawRows(unsigned rows);
 
     SharedPanel* m_panel = nullptr;
     int m_zoom = 2;
     QTimer m_frameTimer;
     QElapsedTimer m_calibration;
     int m_calibrationFrames = 0;
-    IndexFrame m_frame;
+    PanelFrame m_frame;
     QImage m_image;
     PanelSurface* m_surface = nullptr;
+    QWidget* m_surfaceContainer = nullptr;
 };
 
 } // namespace mirage

@@ -40,39 +40,67 @@ void composeFrame(const PanelGeometry& panel, int zoom, const std::array<const R
                   IndexFrame& frame)
 {
     frame.assign(static_cast<std::size_t>(kFrameRows) * kFrameColumns, 0);
+    composeFrameRows(panel, zoom, shown, (1u << kMaxRows) - 1, frame);
+}
+
+void composeFrameRows(const PanelGeometry& panel, int zoom, const std::array<const RowBuffer*, kMaxRows>& shown,
+                      unsigned rows, IndexFrame& frame)
+{
+    frame.resize(static_cast<std::size_t>(kFrameRows) * kFrameColumns, 0);
     const int total = panel.totalLedRows();
+    const std::size_t pitch = static_cast<std::size_t>(2 * zoom);
     for (int d = 0; d < total; ++d) {
-        const RowBuffer* buffer = shown[static_cast<std::size_t>(d / panel.ledRows)];
+        const int panelRow = d / panel.ledRows;
+        if (!(rows & (1u << panelRow)))
+            continue;
+        std::uint8_t* first = frame.data() + pitch * static_cast<std::size_t>(d) * kFrameColumns;
+        // The whole pitch of lines: the gap lines stay dark.
+        std::fill_n(first, pitch * kFrameColumns, kDark);
+        const RowBuffer* buffer = shown[static_cast<std::size_t>(panelRow)];
         if (!buffer)
             continue;
         const auto& ledRow = (*buffer)[static_cast<std::size_t>(d % panel.ledRows)];
         for (int i = 0; i < panel.width; ++i) {
             const std::uint8_t cell = ledRow[static_cast<std::size_t>(i)] & 15;
-            for (int y = 0; y < zoom; ++y) {
-                std::uint8_t* line = frame.data() + static_cast<std::size_t>(2 * zoom * d + y) * kFrameColumns;
-                std::fill_n(line + 2 * zoom * i, zoom, cell);
-            }
+            if (cell != kDark)
+                std::fill_n(first + pitch * static_cast<std::size_t>(i), zoom, cell);
         }
+        for (int y = 1; y < zoom; ++y)
+            std::copy_n(first, pitch * static_cast<std::size_t>(panel.width), first + y * kFrameColumns);
     }
 }
 
-QByteArray frameToRgb(const IndexFrame& frame, int imageWidth, int imageHeight)
+ImageSize imageSize(const PanelGeometry& panel, int zoom)
 {
-    imageWidth = std::clamp(imageWidth, 0, kFrameColumns);
-    imageHeight = std::clamp(imageHeight, 0, kFrameRows);
-    QByteArray rgb(qsizetype(imageWidth) * imageHeight * 3, '\0');
-    const auto& colours = palette();
-    char* out = rgb.data();
-    for (int y = imageHeight - 1; y >= 0; --y) {
-        const std::uint8_t* line = frame.data() + static_cast<std::size_t>(y) * kFrameColumns;
-        for (int x = 0; x < imageWidth; ++x) {
-            const Rgb c = colours[line[x] & 15];
-            *out++ = static_cast<char>(c.r);
-            *out++ = static_cast<char>(c.g);
-            *out++ = static_cast<char>(c.b);
-        }
+    return {std::min(2 * zoom * panel.width, kFrameColumns), std::min(2 * zoom * panel.totalLedRows(), kFrameRows)};
+}
+
+ImageLines imageLinesOfRow(const PanelGeometry& panel, int zoom, int panelRow)
+{
+    const int height = imageSize(panel, zoom).height;
+    const int band = 2 * zoom * panel.ledRows;
+    const int first = std::clamp(height - band * (panelRow + 1), 0, height);
+    return {first, std::clamp(height - band * panelRow, 0, height) - first};
+}
+
+void frameToRgb32(const IndexFrame& frame, ImageSize size, ImageLines lines, std::uint32_t* image,
+                  std::size_t wordsPerLine)
+{
+    std::array<std::uint32_t, 16> colours{};
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const Rgb c = palette()[i];
+        colours[i] = 0xff000000u | (std::uint32_t(c.r) << 16) | (std::uint32_t(c.g) << 8) | c.b;
     }
-    return rgb;
+    const int width = std::clamp(size.width, 0, kFrameColumns);
+    const int height = std::clamp(size.height, 0, kFrameRows);
+    const int last = std::min(lines.first + lines.count, height);
+    for (int y = std::max(lines.first, 0); y < last; ++y) {
+        // The frame's row 0 is the bottom of the image.
+        const std::uint8_t* from = frame.data() + static_cast<std::size_t>(height - 1 - y) * kFrameColumns;
+        std::uint32_t* to = image + static_cast<std::size_t>(y) * wordsPerLine;
+        for (int x = 0; x < width; ++x)
+            to[x] = colours[from[x] & 15];
+    }
 }
 
 int speedTicks(std::int64_t swapMs, int zoom, int totalLedRows)

@@ -6,8 +6,6 @@
 
 #include "common/panelcode.h"
 
-#include <QByteArray>
-
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -62,10 +60,30 @@ using IndexFrame = std::vector<std::uint8_t>; // kFrameRows x kFrameColumns
 // is the shown buffer of panel row i (0 the bottom row).
 void composeFrame(const PanelGeometry& panel, int zoom, const std::array<const RowBuffer*, kMaxRows>& shown,
                   IndexFrame& frame);
+// The same for the panel rows whose bit is set in rows (bit i: panel row i)
+// only, over a frame composed before: the other rows' parts stay as they are.
+void composeFrameRows(const PanelGeometry& panel, int zoom, const std::array<const RowBuffer*, kMaxRows>& shown,
+                      unsigned rows, IndexFrame& frame);
 
-// The image part of the frame (2z x W wide, 2z x R high) as RGB888, top row
-// first, as a window shows it.
-QByteArray frameToRgb(const IndexFrame& frame, int imageWidth, int imageHeight);
+// The image the frame gives: 2z x W by 2z x R pixels, top line first, as a
+// window shows it.
+struct ImageSize {
+    int width = 0;
+    int height = 0;
+};
+ImageSize imageSize(const PanelGeometry& panel, int zoom);
+
+// The image lines a panel row covers.
+struct ImageLines {
+    int first = 0;
+    int count = 0;
+};
+ImageLines imageLinesOfRow(const PanelGeometry& panel, int zoom, int panelRow);
+
+// Image lines of the frame through the palette into 32-bit pixels
+// 0xffRRGGBB, lines.first at image; wordsPerLine apart.
+void frameToRgb32(const IndexFrame& frame, ImageSize size, ImageLines lines, std::uint32_t* image,
+                  std::size_t wordsPerLine);
 
 // Frames per scroll step at the fastest speed from the milliseconds 600
 // buffer swaps took.

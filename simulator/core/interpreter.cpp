@@ -17,6 +17,14 @@ void clearBuffer(RowBuffer& buffer)
 
 } // namespace
 
+void RowRecord::wakeUp()
+{
+    {
+        std::lock_guard lock(wakeMutex);
+    }
+    wake.notify_all();
+}
+
 void RowRecord::reset()
 {
     active = false;
@@ -37,63 +45,139 @@ void SharedPanel::reset(const PanelGeometry& panel)
     synchronisation = false;
 }
 
-void composePanel(SharedPanel& panel, int zoom, IndexFrame& frame)
+void SharedPanel::reportDrawReady()
 {
-    // Snapshot each row under its lock so a row caught mid-animation still
-    // shows a whole frame.
-    std::array<RowBuffer, kMaxRows> copies;
-    std::array<const RowBuffer*, kMaxRows> shown{};
-    for (int i = 0; i < panel.geometry.moduleRows; ++i) {
-        RowRecord& row = panel.rows[static_cast<std::size_t>(i)];
-        Lock lock(row.buffersMutex);
-        copies[static_cast<std::size_t>(i)] = row.buffers[static_cast<std::size_t>(row.shown.load() & 1)];
-        shown[static_cast<std::size_t>(i)] = &copies[static_cast<std::size_t>(i)];
+    drawReady = true;
+    wakeRows();
+}
+
+void SharedPanel::setSynchronisation(bool raised)
+{
+    synchronisation = raised;
+    wakeRows();
+}
+
+void SharedPanel::wakeRows()
+{
+    for (RowRecord& row : rows)
+        row.wakeUp();
+}
+
+unsigned PanelFrame::compose(SharedPanel& panel, int zoom)
+{
+    const PanelGeometry& g = panel.geometry;
+    if (zoom != m_zoom) {
+        m_zoom = zoom;
+        m_valid = false;
     }
-    composeFrame(panel.geometry, zoom, shown, frame);
+    if (!m_valid)
+        m_frame.assign(static_cast<std::size_t>(kFrameRows) * kFrameColumns, 0);
+    unsigned changed = 0;
+    std::array<const RowBuffer*, kMaxRows> shown{};
+    const auto visible = static_cast<std::size_t>(std::clamp(g.width, 0, kBufferColumns));
+    for (int i = 0; i < g.moduleRows; ++i) {
+        RowRecord& row = panel.rows[static_cast<std::size_t>(i)];
+        RowBuffer& last = m_shown[static_cast<std::size_t>(i)];
+        shown[static_cast<std::size_t>(i)] = &last;
+        // Under the row's lock, so a row caught mid-animation still shows a
+        // whole frame; only the visible LEDs count as a change.
+        Lock lock(row.buffersMutex);
+        const RowBuffer& now = row.buffers[static_cast<std::size_t>(row.shown.load() & 1)];
+        bool same = m_valid;
+        for (int t = 0; same && t < g.ledRows; ++t)
+            same = std::memcmp(now[static_cast<std::size_t>(t)].data(), last[static_cast<std::size_t>(t)].data(),
+                               visible) == 0;
+        if (!same) {
+            last = now;
+            changed |= 1u << i;
+        }
+    }
+    if (changed)
+        composeFrameRows(g, zoom, shown, changed, m_frame);
+    m_valid = true;
+    return changed;
 }
 
 void finishFrame(SharedPanel& panel)
 {
-    for (RowRecord& row : panel.rows) {
+    std::array<bool, kMaxRows> waited{};
+    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
+        RowRecord& row = panel.rows[i];
         if (row.flipRequest) {
             Lock lock(row.buffersMutex);
             row.shown = row.shown.load() ^ 1;
             row.flipRequest = false;
+            waited[i] = true;
         }
     }
-    for (RowRecord& row : panel.rows)
-        row.drawRequest = false;
+    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
+        if (panel.rows[i].drawRequest.exchange(false))
+            waited[i] = true;
+    }
+    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
+        if (waited[i])
+            panel.rows[i].wakeUp();
+    }
 }
 
-bool PollingDriver::waitUntil(const std::function<bool()>& condition)
+LiveDriver::LiveDriver(SharedPanel& panel, int rowIndex, lumiscroll::Clock& clock, const std::atomic<bool>& stop)
+    : m_panel(panel)
+    , m_record(panel.rows[static_cast<std::size_t>(std::clamp(rowIndex, 0, kMaxRows - 1))])
+    , m_clock(clock)
+    , m_stop(stop)
 {
-    while (!condition()) {
+}
+
+bool LiveDriver::wait(const std::function<bool()>& condition, std::optional<std::int64_t> deadlineMs)
+{
+    std::unique_lock lock(m_record.wakeMutex);
+    for (;;) {
         if (m_stop)
             return false;
-        m_clock.sleepUntilMs(m_clock.nowMs() + 1);
+        if (condition && condition())
+            return true;
+        if (!deadlineMs) {
+            m_record.wake.wait(lock);
+            continue;
+        }
+        const std::int64_t left = *deadlineMs - m_clock.nowMs();
+        if (left <= 0)
+            return true;
+        if (m_record.wake.wait_for(lock, std::chrono::milliseconds(left)) == std::cv_status::timeout) {
+            // The clock decides when the deadline is reached: a clock of
+            // its own (a test's) is moved there.
+            lock.unlock();
+            m_clock.sleepUntilMs(*deadlineMs);
+            lock.lock();
+        }
     }
-    return !m_stop;
 }
 
-bool PollingDriver::waitDrawReady()
+bool LiveDriver::waitUntil(const std::function<bool()>& condition)
 {
-    return waitUntil([this] { return m_panel.drawReady.load(); });
+    return wait(condition, std::nullopt);
 }
 
-bool PollingDriver::waitFrameShown(int rowIndex)
+bool LiveDriver::waitDrawReady()
 {
-    return waitUntil([this, rowIndex] { return !m_panel.rows[static_cast<std::size_t>(rowIndex)].drawRequest; });
+    return wait([this] { return m_panel.drawReady.load(); }, std::nullopt);
 }
 
-bool PollingDriver::waitFlipDone(int rowIndex)
+bool LiveDriver::waitFrameShown(int rowIndex)
 {
-    return waitUntil([this, rowIndex] { return !m_panel.rows[static_cast<std::size_t>(rowIndex)].flipRequest; });
+    const RowRecord& row = m_panel.rows[static_cast<std::size_t>(rowIndex)];
+    return wait([&row] { return !row.drawRequest; }, std::nullopt);
 }
 
-bool PollingDriver::sleepMs(int ms)
+bool LiveDriver::waitFlipDone(int rowIndex)
 {
-    const std::int64_t deadline = m_clock.nowMs() + ms;
-    return waitUntil([this, deadline] { return m_clock.nowMs() >= deadline; });
+    const RowRecord& row = m_panel.rows[static_cast<std::size_t>(rowIndex)];
+    return wait([&row] { return !row.flipRequest; }, std::nullopt);
+}
+
+bool LiveDriver::sleepMs(int ms)
+{
+    return wait({}, m_clock.nowMs() + ms);
 }
 
 RowInterpreter::RowInterpreter(SharedPanel& panel, FrameDriver& driver, RowSetup setup)
@@ -504,10 +588,10 @@ bool RowInterpreter::execute(int byte)
         return ok;
     }
     case 214:
-        m_panel.synchronisation = true;
+        m_panel.setSynchronisation(true);
         if (!m_driver.sleepMs(200))
             return false;
-        m_panel.synchronisation = false;
+        m_panel.setSynchronisation(false);
         return true;
     case 215:
         return m_driver.waitUntil([this] { return m_panel.synchronisation.load(); })

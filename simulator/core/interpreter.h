@@ -8,7 +8,9 @@
 // buffers themselves are guarded by a per-row mutex because a row draws
 // straight into its shown buffer during clearing animations and effects.
 // Waiting goes through a FrameDriver, so tests play a stream frame by frame
-// on one thread, with no sleeping.
+// on one thread, with no sleeping. A live row sleeps until whoever changed
+// what it waits for wakes it (or its deadline comes): a waiting panel costs
+// no CPU.
 
 #include "simulator/core/display.h"
 #include "simulator/core/documents.h"
@@ -21,8 +23,10 @@
 
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 namespace mirage {
 
@@ -33,6 +37,12 @@ struct RowRecord {
     std::atomic<bool> flipRequest{false};
     std::mutex buffersMutex;
     std::array<RowBuffer, 2> buffers{};
+    // The row's thread sleeps on wake until a flag it waits for changes.
+    std::mutex wakeMutex;
+    std::condition_variable wake;
+    // After changing what the row waits for: no wake-up is lost, since the
+    // waiter tests its condition under wakeMutex.
+    void wakeUp();
     void reset();
 };
 
@@ -44,11 +54,33 @@ struct SharedPanel {
     std::atomic<int> speedTicks{1};
     // Clears the frame, the flags and every buffer (a Start).
     void reset(const PanelGeometry& panel);
+    // The panel-wide flags, set so that the rows waiting for them wake.
+    void reportDrawReady();
+    void setSynchronisation(bool raised);
+    void wakeRows();
 };
 
-// The draw side of one frame: compose the shown buffers into the frame,
-// then carry out the requested flips and clear the draw requests.
-void composePanel(SharedPanel& panel, int zoom, IndexFrame& frame);
+// The draw side's frame, composed again only where a row's visible LEDs
+// changed since the frame before, so that a standing panel costs one
+// comparison a frame.
+class PanelFrame {
+public:
+    // Takes the rows' shown buffers and composes the rows that changed;
+    // returns them as bits (bit i: panel row i), 0 when the frame stands.
+    unsigned compose(SharedPanel& panel, int zoom);
+    // The next compose takes every row (a new start, another zoom).
+    void invalidate() { m_valid = false; }
+    const IndexFrame& frame() const { return m_frame; }
+
+private:
+    std::array<RowBuffer, kMaxRows> m_shown{};
+    IndexFrame m_frame;
+    int m_zoom = 0;
+    bool m_valid = false;
+};
+
+// The end of a frame on the draw side: carry out the requested flips, clear
+// the draw requests and wake the rows that waited for them.
 void finishFrame(SharedPanel& panel);
 
 class FrameDriver {
@@ -64,11 +96,12 @@ public:
     virtual bool stopRequested() const = 0;
 };
 
-// The live driver: 1 ms polls on a clock, leaving on a stop request.
-class PollingDriver final : public FrameDriver {
+// The live driver of one row: its thread sleeps until it is woken (by the
+// draw side, another row or a stop) or its deadline on the clock passes.
+// Whoever sets the stop flag wakes the rows (SharedPanel::wakeRows).
+class LiveDriver final : public FrameDriver {
 public:
-    PollingDriver(SharedPanel& panel, lumiscroll::Clock& clock, const std::atomic<bool>& stop)
-        : m_panel(panel), m_clock(clock), m_stop(stop) {}
+    LiveDriver(SharedPanel& panel, int rowIndex, lumiscroll::Clock& clock, const std::atomic<bool>& stop);
     bool waitDrawReady() override;
     bool waitFrameShown(int rowIndex) override;
     bool waitFlipDone(int rowIndex) override;
@@ -77,7 +110,12 @@ public:
     bool stopRequested() const override { return m_stop; }
 
 private:
+    // Until condition holds (true) or the deadline passes (true without a
+    // condition), false on a stop.
+    bool wait(const std::function<bool()>& condition, std::optional<std::int64_t> deadlineMs);
+
     SharedPanel& m_panel;
+    RowRecord& m_record;
     lumiscroll::Clock& m_clock;
     const std::atomic<bool>& m_stop;
 };

@@ -28,7 +28,7 @@ void Simulation::start(const SimulatorDocument& document, const QString& program
             setup.rowIndex = i;
             setup.stream = file.readAll();
             setup.store = store;
-            PollingDriver driver(m_panel, m_clock, m_stop);
+            LiveDriver driver(m_panel, i, m_clock, m_stop);
             RowInterpreter interpreter(m_panel, driver, std::move(setup));
             interpreter.run();
             m_panel.rows[static_cast<std::size_t>(i)].active = false;
@@ -39,7 +39,7 @@ void Simulation::start(const SimulatorDocument& document, const QString& program
 void Simulation::stop()
 {
     m_stop = true;
-    m_panel.synchronisation = false;
+    m_panel.setSynchronisation(false); // wakes every row to see the stop
     for (std::thread& thread : m_threads)
         thread.join();
     m_threads.clear();

@@ -1,8 +1,8 @@
 #pragma once
 // A running simulation: one thread per module row playing its Play file,
 // sharing the panel with the draw side (the window's frame loop). Stop asks
-// every row to end at its next wait and joins the threads, which takes at
-// most a poll interval.
+// every row to end, wakes it from whatever it waits for and joins the
+// threads.
 
 #include "simulator/core/interpreter.h"
 

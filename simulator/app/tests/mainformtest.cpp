@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QScreen>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -189,6 +191,41 @@ TEST_F(MainForm, ASecondStartHandsItsDocumentOverAndEnds)
     ASSERT_TRUE(waitFor([&] { return form->running(); }));
     EXPECT_EQ(form->documentPath(), sample("gallery.sht"));
     form->stopSimulation();
+}
+
+// With OpenGL (a display, as under Xvfb) the panel draws through its GL
+// surface, pixel for pixel what the frame holds; the offscreen platform has
+// no surface and skips this.
+TEST_F(MainForm, TheOpenGLSurfaceShowsTheFrameOnScreen)
+{
+    auto form = makeForm({sample("welcome.sht")});
+    if (!form->panelView()->usesOpenGL())
+        GTEST_SKIP() << "no OpenGL on the " << QGuiApplication::platformName().toStdString() << " platform";
+    form->show();
+    ASSERT_TRUE(waitFor([&] { return form->running(); }));
+    auto litPixels = [](const QImage& image) {
+        int lit = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                lit += image.pixel(x, y) != qRgb(0, 0, 0);
+        }
+        return lit;
+    };
+    ASSERT_TRUE(waitFor([&] { return litPixels(form->panelView()->frameImage()) > 300; }));
+    form->stopSimulation(); // the last frame stands
+    const QImage frame = form->panelView()->frameImage().convertToFormat(QImage::Format_RGB32);
+    QScreen* screen = form->screen();
+    const QPoint at = form->panelView()->mapTo(form.get(), QPoint(0, 0));
+    auto shown = [&] {
+        return screen->grabWindow(form->winId(), at.x(), at.y(), frame.width(), frame.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_TRUE(waitFor([&] { return shown() == frame; }));
+    lumiscroll::test::saveScreenshot(form.get(), QStringLiteral("mirage-opengl-window"));
+    QLabel grabbed;
+    grabbed.setPixmap(QPixmap::fromImage(shown()));
+    lumiscroll::test::saveScreenshot(&grabbed, QStringLiteral("mirage-opengl-screen"));
 }
 
 } // namespace

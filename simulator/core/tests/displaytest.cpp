@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace mirage {
 namespace {
 
@@ -73,21 +75,51 @@ TEST(ComposeFrame, EachLedIsAZoomSquareOnTwiceTheZoomPitch)
     EXPECT_EQ(at(rightX + 3, topY), kDark);
 }
 
-TEST(FrameToRgb, PutsTheBottomRowOfTheFrameLast)
+TEST(ComposeFrame, RowsNotNamedKeepWhatTheFrameShowed)
+{
+    const PanelGeometry panel = panelGeometry(1075028167); // three rows of 10
+    RowBuffer lit{}, dark{};
+    for (auto& ledRow : lit)
+        ledRow.fill(kRed);
+    IndexFrame frame;
+    composeFrame(panel, 1, {&lit, &lit, &lit}, frame);
+    // Only the middle row is composed again, from a dark buffer.
+    composeFrameRows(panel, 1, {&dark, &dark, &dark}, 1u << 1, frame);
+    auto at = [&](int x, int y) { return frame[static_cast<std::size_t>(y) * kFrameColumns + x]; };
+    EXPECT_EQ(at(0, 2 * 9), kRed);      // the bottom row's top LED
+    EXPECT_EQ(at(0, 2 * 10), kDark);    // the middle row's bottom LED
+    EXPECT_EQ(at(0, 2 * 19), kDark);
+    EXPECT_EQ(at(0, 2 * 20), kRed);     // the top row's bottom LED
+    EXPECT_EQ(at(2 * 111, 2 * 29), kRed);
+}
+
+TEST(FrameImage, RowsCoverTheirLinesFromTheTopOfTheImage)
+{
+    const PanelGeometry panel = panelGeometry(1075028167);
+    EXPECT_EQ(imageSize(panel, 2).width, 2 * 2 * 112);
+    EXPECT_EQ(imageSize(panel, 2).height, 2 * 2 * 30);
+    // Panel row 0 is the bottom row: the last lines of the image.
+    EXPECT_EQ(imageLinesOfRow(panel, 2, 0).first, 80);
+    EXPECT_EQ(imageLinesOfRow(panel, 2, 0).count, 40);
+    EXPECT_EQ(imageLinesOfRow(panel, 2, 2).first, 0);
+    EXPECT_EQ(imageLinesOfRow(panel, 2, 2).count, 40);
+}
+
+TEST(FrameImage, PutsTheBottomRowOfTheFrameLastThroughThePalette)
 {
     IndexFrame frame(static_cast<std::size_t>(kFrameRows) * kFrameColumns, 0);
     frame[0] = kYellow;                     // bottom left
     frame[kFrameColumns + 1] = kGreen;      // one up, one right
-    const QByteArray rgb = frameToRgb(frame, 2, 2);
-    ASSERT_EQ(rgb.size(), 12);
-    auto pixel = [&](int x, int y) {
-        const qsizetype i = (qsizetype(y) * 2 + x) * 3;
-        return Rgb{static_cast<std::uint8_t>(rgb[i]), static_cast<std::uint8_t>(rgb[i + 1]),
-                   static_cast<std::uint8_t>(rgb[i + 2])};
-    };
-    EXPECT_EQ(pixel(0, 1), (Rgb{255, 255, 0}));
-    EXPECT_EQ(pixel(1, 0), (Rgb{0, 255, 0}));
-    EXPECT_EQ(pixel(0, 0), (Rgb{0, 0, 0}));
+    std::vector<std::uint32_t> image(2 * 3, 0x12345678u); // lines 3 words apart
+    frameToRgb32(frame, {2, 2}, {0, 2}, image.data(), 3);
+    EXPECT_EQ(image[1 * 3 + 0], 0xffffff00u);
+    EXPECT_EQ(image[0 * 3 + 1], 0xff00ff00u);
+    EXPECT_EQ(image[0 * 3 + 0], 0xff000000u);
+    EXPECT_EQ(image[0 * 3 + 2], 0x12345678u); // beyond the image width
+    // Lines outside those asked for stay as they were.
+    std::vector<std::uint32_t> top(2 * 2, 0u);
+    frameToRgb32(frame, {2, 2}, {0, 1}, top.data(), 2);
+    EXPECT_EQ(top[2], 0u);
 }
 
 TEST(SpeedTicks, FromTheSwapCalibration)

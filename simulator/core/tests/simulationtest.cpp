@@ -17,10 +17,10 @@ namespace {
 class DrawLoop {
 public:
     explicit DrawLoop(SharedPanel& panel) : m_thread([this, &panel] {
-        IndexFrame frame;
-        panel.drawReady = true;
+        PanelFrame frame;
+        panel.reportDrawReady();
         while (!m_stop) {
-            composePanel(panel, 1, frame);
+            frame.compose(panel, 1);
             finishFrame(panel);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -76,7 +76,7 @@ TEST(LiveRows, AWaitingRowGoesOnOnceAnotherRowRaisedAndLoweredTheFlag)
 
     std::atomic<bool> waiterDone{false};
     std::thread waiter([&] {
-        PollingDriver driver(panel, clock, stop);
+        LiveDriver driver(panel, 0, clock, stop);
         RowSetup setup;
         setup.rowIndex = 0;
         setup.stream = QByteArray("\xD7" "I", 2); // 215, then a glyph
@@ -90,7 +90,7 @@ TEST(LiveRows, AWaitingRowGoesOnOnceAnotherRowRaisedAndLoweredTheFlag)
     EXPECT_FALSE(lit(panel.rows[0]));
 
     std::thread raiser([&] {
-        PollingDriver driver(panel, clock, stop);
+        LiveDriver driver(panel, 1, clock, stop);
         RowSetup setup;
         setup.rowIndex = 1;
         setup.stream = QByteArray("\xD6", 1); // 214
@@ -99,10 +99,62 @@ TEST(LiveRows, AWaitingRowGoesOnOnceAnotherRowRaisedAndLoweredTheFlag)
     });
     const bool finished = eventually([&] { return waiterDone.load(); });
     stop = true;
+    panel.wakeRows();
     waiter.join();
     raiser.join();
     EXPECT_TRUE(finished);
     EXPECT_TRUE(lit(panel.rows[0]));
+}
+
+TEST(LiveRows, AStopWakesARowFromItsLongestPause)
+{
+    SharedPanel panel;
+    panel.reset(panelGeometry(4399175));
+    lumiscroll::SystemClock clock;
+    std::atomic<bool> stop{false};
+    std::atomic<bool> slept{true};
+    std::atomic<bool> done{false};
+    std::thread row([&] {
+        LiveDriver driver(panel, 0, clock, stop);
+        slept = driver.sleepMs(10 * 60 * 1000);
+        done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_FALSE(done);
+    stop = true;
+    panel.wakeRows();
+    EXPECT_TRUE(eventually([&] { return done.load(); }));
+    row.join();
+    EXPECT_FALSE(slept);
+}
+
+TEST(PanelFrame, ComposesOnlyTheRowsWhoseVisibleLedsChanged)
+{
+    SharedPanel panel;
+    panel.reset(panelGeometry(1075028167)); // three rows of 112 LEDs
+    PanelFrame frame;
+    auto shown = [&](int row) -> RowBuffer& {
+        RowRecord& r = panel.rows[static_cast<std::size_t>(row)];
+        return r.buffers[static_cast<std::size_t>(r.shown.load())];
+    };
+    auto at = [&](int x, int y) { return frame.frame()[static_cast<std::size_t>(y) * kFrameColumns + x]; };
+
+    EXPECT_EQ(frame.compose(panel, 1), 0b111u); // the first frame takes every row
+    EXPECT_EQ(frame.compose(panel, 1), 0u);     // a standing panel
+    shown(1)[0][5] = kGreen;
+    EXPECT_EQ(frame.compose(panel, 1), 0b010u);
+    EXPECT_EQ(at(2 * 5, 2 * 10), kGreen);
+    shown(2)[3][112] = kRed; // the entry columns are not on the panel
+    EXPECT_EQ(frame.compose(panel, 1), 0u);
+    // A flip shows the other buffer.
+    panel.rows[0].buffers[1][0][0] = kRed;
+    panel.rows[0].flipRequest = true;
+    finishFrame(panel);
+    EXPECT_EQ(frame.compose(panel, 1), 0b001u);
+    EXPECT_EQ(at(0, 0), kRed);
+    EXPECT_EQ(frame.compose(panel, 2), 0b111u); // another zoom
+    frame.invalidate();
+    EXPECT_EQ(frame.compose(panel, 2), 0b111u);
 }
 
 TEST(Simulation, DocumentRowOnePlaysOnTheTopRowAndStopEndsEveryRow)
