@@ -1,6 +1,7 @@
 #include "simulator/app/panelview.h"
 
 #include <QGuiApplication>
+#include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLShaderProgram>
 #include <QPaintEvent>
@@ -17,23 +18,40 @@ PanelView::PanelView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PanelView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // The offscreen platform may find a GL context through the X display it
-    // was started beside, but its backing store cannot compose a GL widget:
-    // there the view paints itself.
-    QOpenGLContext probe;
-    const bool offscreen = QGuiApplication::platformName() == QStringLiteral("offscreen");
-    if (!offscreen && probe.create()) {
-        m_surface = new PanelSurface();
-        m_surfaceContainer = QWidget::createWindowContainer(m_surface, this);
-        m_surfaceContainer->setObjectName(QStringLiteral("PanelSurface"));
-    }
     m_frameTimer.setTimerType(Qt::PreciseTimer);
     m_frameTimer.setInterval(kFrameIntervalMs);
     connect(&m_frameTimer, &QTimer::timeout, this, &PanelView::drawFrame);
 }
 
+bool PanelView::openGLAvailable()
+{
+    if (!m_openGLChecked) {
+        m_openGLChecked = true;
+        // The offscreen platform may find a GL context through the X display
+        // it was started beside, but it shows no native child window: there
+        // the view paints itself.
+        QOpenGLContext probe;
+        m_openGLAvailable = QGuiApplication::platformName() != QStringLiteral("offscreen") && probe.create();
+    }
+    return m_openGLAvailable;
+}
+
+void PanelView::setUpSurface()
+{
+    if (m_surface || !openGLAvailable())
+        return;
+    m_surface = new PanelSurface;
+    m_surfaceContainer = QWidget::createWindowContainer(m_surface, this);
+    m_surfaceContainer->setObjectName(QStringLiteral("PanelSurface"));
+    m_surfaceContainer->setGeometry(rect());
+    m_surfaceContainer->show();
+}
+
 void PanelView::startDrawing(SharedPanel* panel)
 {
+    // The rendering context is set up by the draw side at the first start,
+    // not with the window: the first window needs none of it.
+    setUpSurface();
     m_panel = panel;
     m_calibrationFrames = 0;
     m_calibration.start();
@@ -95,7 +113,7 @@ QRect PanelView::drawRows(unsigned rows)
 void PanelView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_surface)
+    if (m_surfaceContainer)
         m_surfaceContainer->setGeometry(rect());
 }
 
@@ -109,14 +127,49 @@ void PanelView::paintEvent(QPaintEvent* event)
         painter.drawImage(area.topLeft(), m_image, area.intersected(m_image.rect()));
 }
 
+namespace {
+
+// The information box's lines for the context current on this thread (none:
+// the names alone). No GLU here: the frame is drawn by the context itself.
+QString graphicsInformationOf(QOpenGLContext* current)
+{
+    auto string = [current](GLenum name) {
+        if (!current)
+            return QString();
+        const auto* value = reinterpret_cast<const char*>(current->functions()->glGetString(name));
+        return value ? QString::fromLatin1(value) : QString();
+    };
+    QStringList extensions;
+    if (current) {
+        for (const QByteArray& e : current->extensions())
+            extensions << QString::fromLatin1(e);
+        extensions.sort();
+    }
+    return QStringList{QStringLiteral("GLU_VERSION:    "),
+                       QStringLiteral("GL_VERSION:     ") + string(GL_VERSION),
+                       QStringLiteral("GL_VENDOR:      ") + string(GL_VENDOR),
+                       QStringLiteral("GL_RENDERER:    ") + string(GL_RENDERER),
+                       QStringLiteral("GL_EXTENSIONS:  ") + extensions.join(u' ')}
+        .join(u'\n');
+}
+
+} // namespace
+
 QString PanelView::graphicsInformation()
 {
     if (m_surface)
         return m_surface->graphicsInformation();
-    return QStringList{QStringLiteral("GLU_VERSION:    "), QStringLiteral("GL_VERSION:     "),
-                       QStringLiteral("GL_VENDOR:      "), QStringLiteral("GL_RENDERER:    "),
-                       QStringLiteral("GL_EXTENSIONS:  ")}
-        .join(u'\n');
+    // Before the first start the box sets up a context of its own.
+    if (!openGLAvailable())
+        return graphicsInformationOf(nullptr);
+    QOpenGLContext context;
+    QOffscreenSurface surface;
+    surface.create();
+    if (!context.create() || !context.makeCurrent(&surface))
+        return graphicsInformationOf(nullptr);
+    const QString lines = graphicsInformationOf(&context);
+    context.doneCurrent();
+    return lines;
 }
 
 PanelSurface::PanelSurface() = default;
@@ -240,29 +293,12 @@ void PanelSurface::paintGL()
 
 QString PanelSurface::graphicsInformation()
 {
-    auto string = [this](GLenum name) {
-        const auto* value = reinterpret_cast<const char*>(glGetString(name));
-        return value ? QString::fromLatin1(value) : QString();
-    };
-    QStringList lines;
-    const bool current = m_ready && context();
-    if (current)
-        makeCurrent();
-    QStringList extensions;
-    if (current) {
-        for (const QByteArray& e : context()->extensions())
-            extensions << QString::fromLatin1(e);
-        extensions.sort();
-    }
-    // No GLU here: the frame is drawn by the widget's own context.
-    lines << QStringLiteral("GLU_VERSION:    ")
-          << QStringLiteral("GL_VERSION:     ") + (current ? string(GL_VERSION) : QString())
-          << QStringLiteral("GL_VENDOR:      ") + (current ? string(GL_VENDOR) : QString())
-          << QStringLiteral("GL_RENDERER:    ") + (current ? string(GL_RENDERER) : QString())
-          << QStringLiteral("GL_EXTENSIONS:  ") + extensions.join(u' ');
-    if (current)
-        doneCurrent();
-    return lines.join(u'\n');
+    if (!m_ready || !context())
+        return graphicsInformationOf(nullptr);
+    makeCurrent();
+    const QString lines = graphicsInformationOf(context());
+    doneCurrent();
+    return lines;
 }
 
 } // namespace mirage

@@ -67,6 +67,7 @@ public:
     // The last composed frame as the window shows it.
     QImage frameImage() const { return m_image; }
 
+    // Whether frames are drawn through OpenGL (known from the first start).
     bool usesOpenGL() const { return m_surface != nullptr; }
 
 Q_SIGNALS:
@@ -77,6 +78,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    bool openGLAvailable();
+    void setUpSurface();
     void drawFrame();
     // Brings the image's lines of the given panel rows up to the frame.
     QRect drawRows(unsigned rows);
@@ -88,6 +91,8 @@ private:
     int m_calibrationFrames = 0;
     PanelFrame m_frame;
     QImage m_image;
+    bool m_openGLChecked = false;
+    bool m_openGLAvailable = false;
     PanelSurface* m_surface = nullptr;
     QWidget* m_surfaceContainer = nullptr;
 };

@@ -199,8 +199,6 @@ TEST_F(MainForm, ASecondStartHandsItsDocumentOverAndEnds)
 TEST_F(MainForm, TheOpenGLSurfaceShowsTheFrameOnScreen)
 {
     auto form = makeForm({sample("welcome.sht")});
-    if (!form->panelView()->usesOpenGL())
-        GTEST_SKIP() << "no OpenGL on the " << QGuiApplication::platformName().toStdString() << " platform";
     form->show();
     ASSERT_TRUE(waitFor([&] { return form->running(); }));
     auto litPixels = [](const QImage& image) {
@@ -212,6 +210,8 @@ TEST_F(MainForm, TheOpenGLSurfaceShowsTheFrameOnScreen)
         return lit;
     };
     ASSERT_TRUE(waitFor([&] { return litPixels(form->panelView()->frameImage()) > 300; }));
+    if (!form->panelView()->usesOpenGL())
+        GTEST_SKIP() << "no OpenGL on the " << QGuiApplication::platformName().toStdString() << " platform";
     form->stopSimulation(); // the last frame stands
     const QImage frame = form->panelView()->frameImage().convertToFormat(QImage::Format_RGB32);
     QScreen* screen = form->screen();
