@@ -19,16 +19,6 @@
 #include <QSpinBox>
 
 namespace effectra::dialogs {
-namespace {
-
-// A spin edit whose number is not typed: it changes by its arrows (and the
-// arrow keys) only.
-class ArrowSpinBox final : public QSpinBox {
-public:
-    explicit ArrowSpinBox(QWidget* parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
-};
-
-} // namespace
 
 bool refuseQuoteKey(QKeyEvent* event)
 {
@@ -114,7 +104,7 @@ QComboBox* MacroControls::colorBox(const QString& name, int colorMode, int color
 
 QSpinBox* MacroControls::spinEdit(const QString& name, int minimum, int maximum, bool typing)
 {
-    QSpinBox* spin = typing ? new QSpinBox(m_owner) : new ArrowSpinBox(m_owner);
+    auto* spin = new ArrowSpinBox(typing, m_owner);
     spin->setRange(minimum, maximum);
     add(name, spin);
     QObject::connect(spin, &QSpinBox::valueChanged, spin, [this, name] { report(name); });

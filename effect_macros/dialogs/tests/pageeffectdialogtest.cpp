@@ -5,8 +5,11 @@
 #include "effectra/effectra.h"
 
 #include "effectra/macroblock.h"
+#include "effectra/macrotable.h"
 
 #include "common/testsupport/guitesthelpers.h"
+#include "common/testsupport/tempsuitehome.h"
+#include "common/textfile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -134,6 +137,31 @@ TEST_P(NewPageDialog, testOpensForThePanelsRowsAndOkWritesThePage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, NewPageDialog, testing::Range(11, 21));
+
+// As Folionaut inserts a page: the type's default page goes into the
+// working data file, then EditMLMacro opens it as new through the real
+// dispatcher, and OK replaces it with the page and its row passes.
+TEST(PageEffectDialogTest, testEditMLMacroOpensTheDialogOfEveryPageType)
+{
+    for (int type = 11; type <= 20; ++type) {
+        QStringList page;
+        ASSERT_EQ(CreateDefaultMLMacroStrings(type, page, 0, {}), 0);
+        const QString path = lumiscroll::test::freshFolder() + s("/Folionaut1.tmp");
+        ASSERT_TRUE(lumiscroll::writeTextLines(path, QStringList{s("[Data Array]"), s("[Page]")} + page));
+        QString title;
+        whenWindowShown(formName(type), [&](QWidget* w) {
+            title = w->windowTitle();
+            click(w, control(type, s("OKButton")));
+        });
+        EXPECT_EQ(EditMLMacro(kThreeRowRed, path, 1, 0, 0, 1, 0, {}), 1) << "type " << type;
+        EXPECT_TRUE(title.endsWith(QStringLiteral("(0%1) - ").arg(type) + lookupMacroType(type, 0)->name))
+            << title.toStdString();
+        const std::optional<PageDataPart> part = readPageDataPart(path);
+        ASSERT_TRUE(part && part->pages.size() == 1);
+        EXPECT_EQ(part->pages.first().pageBlock.repeatCount, 3);
+        EXPECT_FALSE(part->pages.first().rowPassBlocks.isEmpty()) << "type " << type;
+    }
+}
 
 // A Book Page stored for two rows, opened for a four-row colour panel.
 Call storedBookPage()
