@@ -1,4 +1,5 @@
-// SendAll and its wrappers: the send of documents under the progress window.
+// SendAll and its wrappers, and MLSendAll: the send of documents under the
+// progress window.
 
 #include "sendwise/sendwise.h"
 
@@ -117,16 +118,29 @@ private:
     core::SendLink& m_link;
 };
 
-int32_t sendOnThisThread(const SendAllParams& params)
+// One send on the calling thread: in the progress window, or without a
+// widget application on the caller's thread with the errors in the log.
+template <class Link, class Run, class Params>
+int32_t sendOnThisThread(const Params& params)
 {
     core::SendState& state = core::sendState();
-    core::WirelinkSendLink link(SendErrorProc);
+    Link link(SendErrorProc);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         HeadlessSendAllWindows windows(state, link);
-        return core::SendAllRun(state, link, windows).run(params);
+        return Run(state, link, windows).run(params);
     }
     GuiSendAllWindows windows(state, link);
-    return core::SendAllRun(state, link, windows).run(params);
+    return Run(state, link, windows).run(params);
+}
+
+// Sends run on the GUI thread; a worker asking for one waits for it there.
+template <class Link, class Run, class Params>
+int32_t sendOnGuiThread(const Params& params)
+{
+    bindEffectraMessages();
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr && !isGuiThread())
+        return callOnGuiThread([&] { return sendOnThisThread<Link, Run>(params); });
+    return sendOnThisThread<Link, Run>(params);
 }
 
 int32_t sendOneDocument(core::SlotKind kind, const QString& file, int32_t slot, const SendAllParams& rest)
@@ -146,10 +160,12 @@ int32_t sendOneDocument(core::SlotKind kind, const QString& file, int32_t slot, 
 
 int32_t SendAll(const SendAllParams& Params)
 {
-    bindEffectraMessages();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr && !isGuiThread())
-        return callOnGuiThread([&] { return sendOnThisThread(Params); });
-    return sendOnThisThread(Params);
+    return sendOnGuiThread<core::WirelinkSendLink, core::SendAllRun>(Params);
+}
+
+int32_t MLSendAll(const MLSendAllParams& Params)
+{
+    return sendOnGuiThread<core::WirelinkMultiRowLink, core::MultiRowSendRun>(Params);
 }
 
 int32_t SendShotAll(const QString& File, int32_t Slot, const SendAllParams& Rest)
