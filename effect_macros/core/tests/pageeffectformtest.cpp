@@ -296,6 +296,29 @@ TEST(PageEffectFormTest, testListsSpeakTheDialogsLanguage)
     EXPECT_EQ(PageEffectForm(19, 1, 0, 1, 1).items(row(19, 1, "RadioGroup")).first(), s("Obrazok 1"));
 }
 
+// The sample page document is what the dialogs write: each page, opened
+// as stored for the sample's three-row one-colour panel and accepted
+// unchanged, gives back its lines exactly.
+TEST(PageEffectFormTest, testTheSamplePagesAreWhatTheDialogsWrite)
+{
+    const lumiscroll::TextReadResult sample = lumiscroll::readTextLines(s(LUMISCROLL_SAMPLES_DIR "/pages.mls"));
+    ASSERT_TRUE(sample.ok());
+    const QStringList& all = sample.lines;
+    const qsizetype data = findDataArray(all);
+    ASSERT_GT(data, 0);
+    const QList<PageSpan> spans = locatePages(all, data + 1);
+    ASSERT_EQ(spans.size(), 4);
+    for (const PageSpan& span : spans) {
+        const QStringList stored = all.mid(span.begin, span.end - span.begin + 1);
+        const MacroBlock block = MacroBlock::fromLines(stored.mid(0, stored.indexOf(s("()")) + 1));
+        ASSERT_TRUE(isPageBlock(block)) << stored.first().toStdString();
+        PageEffectForm form = opened(block.type, 3, block.params, block.repeatCount, block.texts(), false, 0,
+                                     kFixed, 0);
+        form.setText(form.nameEdit(), block.name);
+        EXPECT_EQ(form.acceptedPageLines(), stored) << "page " << block.name.toStdString();
+    }
+}
+
 // A name that would end the header early or break its line: the header
 // keeps one name, and the page stays one page.
 struct NameCase {
