@@ -16,6 +16,7 @@
 #include "effectra/pageeffectform.h"
 #include "effectra/paramcodes.h"
 #include "panel_link/documents/tests/documentbuilders.h"
+#include "panel_link/senders/tests/senderfixture.h"
 #include "panel_link/serial/portenvironment.h"
 #include "platform/serial/termiosport.h"
 #include "tools/panel_emulator/panelemulator.h"
@@ -124,6 +125,20 @@ TEST_F(MLSendAllFormTest, testEachRowGoesToItsAddressThenTheMark)
     }
     // The row files were the send's own.
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{s("FolionautSend1.tmp")});
+}
+
+TEST_F(MLSendAllFormTest, testTheSamplePageReachesThePanelRowByRow)
+{
+    const QString samples = wirelink::test::copySampleDocuments();
+    params.MLShotPath = samples + s("/pages.mls");
+    params.BaseDir = samples;
+    EXPECT_EQ(MLSendAll(params), 0);
+    const std::vector<DecodedMessage> messages = received(4);
+    EXPECT_EQ(traceOf(messages), (QStringList{s("shot 1 @16"), s("shot 1 @17"), s("shot 1 @18"), s("mark @5")}));
+    ASSERT_GE(messages.size(), 3u);
+    EXPECT_TRUE(messages[0].commandText.contains(s("Lumiscroll"))) << messages[0].commandText.toStdString();
+    EXPECT_TRUE(messages[1].commandText.contains(s("LED message panels")));
+    EXPECT_TRUE(messages[2].commandText.contains(s("8 - 18")));
 }
 
 TEST_F(MLSendAllFormTest, testAPanelChosenByNameGivesEveryRowItsAddress)
