@@ -18,18 +18,6 @@ const QString kClose = QStringLiteral(")");
 
 QString s(const char* text) { return QString::fromLatin1(text); }
 
-enum PageType {
-    kBook = 11,
-    kDiapositiv,
-    kJealousy,
-    kFlash,
-    kColorFlash,
-    kInvertFlash,
-    kRolling,
-    kDateTime,
-    kPicture,
-    kPausePage,
-};
 
 // Row mode items of the Date/Time Page.
 enum RowModeItem { kTimeItem = 0, kDateItem = 1, kTextItem = 2 };
@@ -43,15 +31,6 @@ const QString& required(const QStringList& p, int at)
     if (!present(p, at))
         throw SuiteError(QStringLiteral("List index out of bounds (%1)").arg(at));
     return p.at(at);
-}
-
-int parseInteger(const QString& text)
-{
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok)
-        throw SuiteError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return number;
 }
 
 QString prefixed(char prefix, int number) { return QLatin1Char(prefix) + QString::number(number); }
@@ -78,37 +57,37 @@ PageEffectForm::PageEffectForm(int type, int moduleRows, int colorMode, int colo
     if (!isPageEffectType(type))
         throw SuiteError(QStringLiteral("No page effect dialog for macro type %1").arg(type));
     switch (type) {
-    case kBook:
-    case kDiapositiv:
-    case kJealousy:
-    case kPicture: {
+    case kBookPage:
+    case kDiapositivPage:
+    case kJealousyPage:
+    case kPicturePage: {
         addList(s("SpeedComboBox"), List::Speed);
-        const List entry = type == kBook ? List::CopyEntry : type == kDiapositiv ? List::Shift : List::CopyOrShift;
+        const List entry = type == kBookPage ? List::CopyEntry : type == kDiapositivPage ? List::Shift : List::CopyOrShift;
         addList(s("EntryEffectComboBox"), entry);
         addSpin(s("EntryPauseSpinEdit"), 10, 10, 99);
         addSpin(s("ClearPauseSpinEdit"), 10, 10, 99);
-        const List clear = type == kBook         ? List::BookClear
-                           : type == kDiapositiv ? List::DiapositivClear
+        const List clear = type == kBookPage         ? List::BookClear
+                           : type == kDiapositivPage ? List::DiapositivClear
                                                  : List::TenClear;
         addList(s("ClearEffectComboBox"), clear);
         break;
     }
-    case kFlash:
+    case kFlashPage:
         addSpin(s("EntryPauseSpinEdit"), 10, 2, 99);
         addSpin(s("ClearPauseSpinEdit"), 10, 2, 99);
         addSpin(s("TimesSpinEdit"), 10, 2, 99);
         break;
-    case kColorFlash:
+    case kColorFlashPage:
         addSpin(s("PauseSpinEdit"), 10, 2, 99);
         addSpin(s("TimesSpinEdit"), 5, 1, 99);
         addSteps();
         break;
-    case kInvertFlash:
+    case kInvertFlashPage:
         addSpin(s("EntryPauseSpinEdit"), 10, 2, 99);
         addSpin(s("ClearPauseSpinEdit"), 8, 2, 99);
         addSpin(s("TimesSpinEdit"), 5, 2, 99);
         break;
-    case kRolling:
+    case kRollingPage:
         addList(s("SpeedComboBox"), List::Speed);
         addList(s("EntryEffectComboBox"), List::Shift);
         addSpin(s("ShiftOutCheckBox"), 0, 0, 1);
@@ -117,7 +96,7 @@ PageEffectForm::PageEffectForm(int type, int moduleRows, int colorMode, int colo
         addColorBox(controlName(s("BackColorBox")), true);
         addList(s("FontComboBox"), List::Font);
         break;
-    case kDateTime:
+    case kDateTimePage:
         addList(s("SpeedComboBox"), List::Speed);
         addSpin(s("EntryPauseSpinEdit"), 10, 10, 99);
         addSpin(s("ClearPauseSpinEdit"), 10, 10, 99);
@@ -201,23 +180,23 @@ void PageEffectForm::addRows()
             rowValue("FontComboBox", 0, 0, List::Font);
         };
         switch (m_type) {
-        case kBook:
-        case kDiapositiv:
-        case kJealousy:
-        case kFlash:
+        case kBookPage:
+        case kDiapositivPage:
+        case kJealousyPage:
+        case kFlashPage:
             look(true);
             break;
-        case kColorFlash:
+        case kColorFlashPage:
             rowValue("FontComboBox", 0, 0, List::Font);
             break;
-        case kInvertFlash:
+        case kInvertFlashPage:
             look(false);
             break;
-        case kDateTime:
+        case kDateTimePage:
             addValue(modeGroup(row), kTextItem, 0, 0, List::RowMode);
             look(true);
             break;
-        case kPicture:
+        case kPicturePage:
             rowValue("RadioGroup", 0, 0, List::Picture);
             rowValue("InvertCheckBox", 0, 1);
             break;
@@ -337,7 +316,7 @@ int PageEffectForm::itemForToken(const QString& control, const QString& token) c
 QStringList PageEffectForm::textEdits() const
 {
     QStringList edits;
-    if (m_type == kRolling || m_type == kPicture || m_type == kPausePage)
+    if (m_type == kRollingPage || m_type == kPicturePage || m_type == kPausePage)
         return edits;
     for (int row = 1; row <= kMaxModuleRows; ++row)
         edits.append(rowControl(row, s("TextEdit")));
@@ -370,7 +349,7 @@ bool PageEffectForm::isVisible(const QString& control) const
 
 bool PageEffectForm::isEnabled(const QString& control) const
 {
-    if (m_type == kColorFlash) {
+    if (m_type == kColorFlashPage) {
         for (int step = 1; step <= kColorFlashPageSteps; ++step) {
             if (control == stepControl(s("ColorBox"), step))
                 return step <= m_steps;
@@ -392,17 +371,14 @@ void PageEffectForm::readPause(const QStringList& p, int at, const QString& cont
     const QString& field = required(p, at);
     if (field.isEmpty())
         return;
-    const std::optional<int> number = decodeNumberField(field);
-    if (!number)
-        throw SuiteError(QStringLiteral("'%1' is not a valid integer value").arg(field.mid(1)));
-    setValue(control, *number);
+    setValue(control, prefixedNumberField(field));
 }
 
 void PageEffectForm::readNumber(const QStringList& p, int at, const QString& control)
 {
     const QString& field = required(p, at);
     if (!field.isEmpty())
-        setValue(control, parseInteger(field));
+        setValue(control, integerField(field));
 }
 
 void PageEffectForm::readColor(const QString& value, const QString& control)
@@ -421,11 +397,11 @@ void PageEffectForm::readBackColor(const QString& value, const QString& control)
 void PageEffectForm::readPage(const QStringList& params, int repeatCount, const QStringList& texts, bool newPage)
 {
     readGlobals(params);
-    if (m_type == kRolling) {
+    if (m_type == kRollingPage) {
         readRolling(params, texts);
         return;
     }
-    if (m_type == kColorFlash)
+    if (m_type == kColorFlashPage)
         readSteps(params);
     // The header's two digits may claim more rows than a panel has.
     readRows(params, std::clamp(repeatCount, 0, kMaxModuleRows), texts, newPage);
@@ -439,27 +415,27 @@ void PageEffectForm::readGlobals(const QStringList& p)
         setValue(control, itemForToken(control, required(p, at)));
     };
     switch (m_type) {
-    case kBook:
-    case kDiapositiv:
-    case kJealousy:
-    case kPicture:
+    case kBookPage:
+    case kDiapositivPage:
+    case kJealousyPage:
+    case kPicturePage:
         list(0, "SpeedComboBox");
         list(1, "EntryEffectComboBox");
         readPause(p, 2, name("EntryPauseSpinEdit"));
         list(3, "ClearEffectComboBox");
         readPause(p, 5, name("ClearPauseSpinEdit"));
         break;
-    case kFlash:
-    case kInvertFlash:
+    case kFlashPage:
+    case kInvertFlashPage:
         readPause(p, 0, name("EntryPauseSpinEdit"));
         readPause(p, 1, name("ClearPauseSpinEdit"));
         readPause(p, 2, name("TimesSpinEdit"));
         break;
-    case kColorFlash:
+    case kColorFlashPage:
         readPause(p, 0, name("PauseSpinEdit"));
         readPause(p, 1, name("TimesSpinEdit"));
         break;
-    case kDateTime:
+    case kDateTimePage:
         list(0, "SpeedComboBox");
         readPause(p, 1, name("EntryPauseSpinEdit"));
         list(2, "ClearEffectComboBox");
@@ -487,9 +463,9 @@ void PageEffectForm::readRows(const QStringList& p, int rows, const QStringList&
         };
         int last = 0;
         switch (m_type) {
-        case kBook:
-        case kDiapositiv:
-        case kJealousy:
+        case kBookPage:
+        case kDiapositivPage:
+        case kJealousyPage:
             last = 5 * r + 5;
             if (!present(p, last))
                 return;
@@ -497,7 +473,7 @@ void PageEffectForm::readRows(const QStringList& p, int rows, const QStringList&
             look(5 * r + 2);
             invert(5 * r + 4, 5 * r + 5);
             break;
-        case kFlash:
+        case kFlashPage:
             last = 5 * r + 2;
             if (!present(p, last))
                 return;
@@ -505,18 +481,18 @@ void PageEffectForm::readRows(const QStringList& p, int rows, const QStringList&
             look(5 * r - 1);
             invert(5 * r + 1, 5 * r + 2);
             break;
-        case kColorFlash:
+        case kColorFlashPage:
             if (!present(p, 32 + 2 * r))
                 return;
             font(32 + 2 * r);
             break;
-        case kInvertFlash:
+        case kInvertFlashPage:
             if (!present(p, 3 * r + 2))
                 return;
             font(3 * r);
             look(3 * r + 1);
             break;
-        case kDateTime: {
+        case kDateTimePage: {
             const int b = 7 * r - 2;
             if (!present(p, b + 6))
                 return;
@@ -529,7 +505,7 @@ void PageEffectForm::readRows(const QStringList& p, int rows, const QStringList&
             invert(b + 4, b + 6);
             break;
         }
-        case kPicture:
+        case kPicturePage:
             if (!present(p, 3 * r + 5))
                 return;
             invert(3 * r + 3, 3 * r + 5);
@@ -584,7 +560,7 @@ void PageEffectForm::readRolling(const QStringList& p, const QStringList& texts)
 
 void PageEffectForm::clickStepEnable(int step, bool checked)
 {
-    if (m_type != kColorFlash || step < 2 || step > kColorFlashPageSteps)
+    if (m_type != kColorFlashPage || step < 2 || step > kColorFlashPageSteps)
         return;
     m_steps = checked ? step : step - 1;
     for (int other = 2; other <= kColorFlashPageSteps; ++other)
@@ -595,7 +571,7 @@ void PageEffectForm::clickStepEnable(int step, bool checked)
 
 void PageEffectForm::keepFirstTimeRow()
 {
-    if (m_type != kDateTime)
+    if (m_type != kDateTimePage)
         return;
     bool timeRow = false;
     for (int row = 1; row <= m_moduleRows; ++row) {
@@ -625,20 +601,20 @@ void PageEffectForm::writeRow(int row, QStringList& out) const
     };
     const QString invert = invertField(value(control("InvertCheckBox")) != 0);
     switch (m_type) {
-    case kBook:
-    case kDiapositiv:
-    case kJealousy:
-    case kFlash:
+    case kBookPage:
+    case kDiapositivPage:
+    case kJealousyPage:
+    case kFlashPage:
         look();
         out << invert << invert;
         break;
-    case kColorFlash:
+    case kColorFlashPage:
         out << font << kClose;
         break;
-    case kInvertFlash:
+    case kInvertFlashPage:
         look();
         break;
-    case kDateTime: {
+    case kDateTimePage: {
         look();
         const int mode = value(modeGroup(row));
         out << itemOf(modeGroup(row)).token << invert;
@@ -648,7 +624,7 @@ void PageEffectForm::writeRow(int row, QStringList& out) const
         out << invert;
         break;
     }
-    case kPicture:
+    case kPicturePage:
         out << invert << itemOf(control("RadioGroup")).token << invert;
         break;
     default:
@@ -666,20 +642,20 @@ QStringList PageEffectForm::parameterValues() const
     };
     QStringList out;
     switch (m_type) {
-    case kBook:
-    case kDiapositiv:
-    case kJealousy:
-    case kPicture:
+    case kBookPage:
+    case kDiapositivPage:
+    case kJealousyPage:
+    case kPicturePage:
         out << token("SpeedComboBox") << token("EntryEffectComboBox") << pauseOf(s("EntryPauseSpinEdit"));
         clear(out);
         out << pauseOf(s("ClearPauseSpinEdit"));
         break;
-    case kFlash:
-    case kInvertFlash:
+    case kFlashPage:
+    case kInvertFlashPage:
         out << pauseOf(s("EntryPauseSpinEdit")) << pauseOf(s("ClearPauseSpinEdit"))
             << prefixed('C', value(name("TimesSpinEdit")));
         break;
-    case kColorFlash:
+    case kColorFlashPage:
         out << pauseOf(s("PauseSpinEdit")) << prefixed('C', value(name("TimesSpinEdit")));
         for (int step = 1; step <= kColorFlashPageSteps; ++step) {
             if (step <= m_steps)
@@ -688,7 +664,7 @@ QStringList PageEffectForm::parameterValues() const
                 out << QString() << QString();
         }
         break;
-    case kRolling: {
+    case kRollingPage: {
         const QString direction = token("EntryEffectComboBox");
         const QString invert = invertField(value(name("InvertCheckBox")) != 0);
         out << token("SpeedComboBox") << direction << fontCode(value(name("FontComboBox")))
@@ -696,7 +672,7 @@ QStringList PageEffectForm::parameterValues() const
             << (value(name("ShiftOutCheckBox")) != 0 ? direction : QString()) << invert << invert;
         break;
     }
-    case kDateTime:
+    case kDateTimePage:
         out << token("SpeedComboBox") << pauseOf(s("EntryPauseSpinEdit"));
         clear(out);
         out << pauseOf(s("ClearPauseSpinEdit"));
@@ -707,7 +683,7 @@ QStringList PageEffectForm::parameterValues() const
     default:
         break;
     }
-    if (m_type != kRolling && m_type != kPausePage)
+    if (m_type != kRollingPage && m_type != kPausePage)
         for (int row = 1; row <= m_moduleRows; ++row)
             writeRow(row, out);
     out << QString() << QString();
@@ -716,11 +692,11 @@ QStringList PageEffectForm::parameterValues() const
 
 QStringList PageEffectForm::pageTexts() const
 {
-    if (m_type == kRolling)
+    if (m_type == kRollingPage)
         return m_memoLines;
     QStringList texts;
     for (int row = 1; row <= m_moduleRows; ++row)
-        texts.append(m_type == kPicture || m_type == kPausePage ? QString() : text(rowControl(row, s("TextEdit"))));
+        texts.append(m_type == kPicturePage || m_type == kPausePage ? QString() : text(rowControl(row, s("TextEdit"))));
     return texts;
 }
 
@@ -746,7 +722,7 @@ PageRow PageEffectForm::rowSettings(int row) const
     settings.invert = value(control("InvertCheckBox")) != 0;
     settings.text = text(control("TextEdit"));
     const int mode = value(modeGroup(row));
-    settings.mode = m_type != kDateTime ? PageRow::Mode::Text
+    settings.mode = m_type != kDateTimePage ? PageRow::Mode::Text
                     : mode == kTimeItem ? PageRow::Mode::Time
                     : mode == kDateItem ? PageRow::Mode::Date
                                         : PageRow::Mode::Text;
@@ -773,11 +749,11 @@ PageSettings PageEffectForm::settings() const
     page.clearPause = valueOf("ClearPauseSpinEdit");
     if (hasValue(name("TimesSpinEdit")))
         page.cycles = valueOf("TimesSpinEdit");
-    for (int step = 1; m_type == kColorFlash && step <= m_steps; ++step)
+    for (int step = 1; m_type == kColorFlashPage && step <= m_steps; ++step)
         page.steps.append({colorOf(stepControl(s("ColorBox"), step)), backColorOf(stepControl(s("BackColorBox"), step))});
     for (int row = 1; row <= m_moduleRows; ++row)
         page.rows.append(rowSettings(row));
-    if (m_type == kRolling) {
+    if (m_type == kRollingPage) {
         page.color = colorOf(name("ColorBox"));
         page.backColor = backColorOf(name("BackColorBox"));
         page.font = valueOf("FontComboBox");

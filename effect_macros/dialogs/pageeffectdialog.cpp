@@ -25,14 +25,12 @@ constexpr std::array<const char*, 10> kCaptionPrefixes = {
 
 constexpr int kTextEditWidth = 220;
 
-enum PageType { kBook = 11, kDiapositiv, kJealousy, kFlash, kColorFlash, kInvertFlash, kRolling, kDateTime,
-                kPicture, kPausePage };
 
 } // namespace
 
 QString pageCaptionPrefix(int type)
 {
-    return isPageEffectType(type) ? s(kCaptionPrefixes.at(static_cast<std::size_t>(type - kBook))) : QString();
+    return isPageEffectType(type) ? s(kCaptionPrefixes.at(static_cast<std::size_t>(type - kBookPage))) : QString();
 }
 
 PageEffectDialog::PageEffectDialog(PageEffectForm& form, QWidget* parent)
@@ -49,12 +47,12 @@ PageEffectDialog::PageEffectDialog(PageEffectForm& form, QWidget* parent)
     buildGlobals(globals);
     globals->setColumnStretch(4, 1); // the lists and spin edits keep their own width
     top->addLayout(globals);
-    if (form.type() == kColorFlash) {
+    if (form.type() == kColorFlashPage) {
         auto* steps = new QGridLayout;
         buildSteps(steps);
         top->addLayout(steps);
     }
-    if (form.type() != kRolling && form.type() != kPausePage) {
+    if (form.type() != kRollingPage && form.type() != kPausePage) {
         auto* rows = new QGridLayout;
         buildRows(rows);
         top->addLayout(rows);
@@ -119,31 +117,31 @@ void PageEffectDialog::buildGlobals(QGridLayout* grid)
         place("ClearPauseSpinEdit", pause, 2);
     };
     switch (f.type()) {
-    case kBook:
-    case kDiapositiv:
-    case kJealousy:
-    case kPicture:
+    case kBookPage:
+    case kDiapositivPage:
+    case kJealousyPage:
+    case kPicturePage:
         place("SpeedComboBox", t("Speed", "Rychlost"), 0);
         ++line;
         place("EntryEffectComboBox", t("Entry effect", "Sposob zobrazenia"), 0);
         place("EntryPauseSpinEdit", pause, 2);
         clearLine();
         break;
-    case kFlash:
-    case kInvertFlash:
+    case kFlashPage:
+    case kInvertFlashPage:
         place("EntryPauseSpinEdit", t("Text On [x 0,1s]", "Text zap.[x 0,1s]"), 0);
         place("ClearPauseSpinEdit", t("Text Off [x 0,1s]", "Text vyp.[x 0,1s]"), 2);
         ++line;
         place("TimesSpinEdit", t("Cycle [times]", "Blikat [x]"), 0);
         break;
-    case kColorFlash:
+    case kColorFlashPage:
         place("PauseSpinEdit", t("Step [x 0,1s]", "Krok [x 0,1s]"), 0);
         place("TimesSpinEdit", t("Cycle [times]", "Opakovat [x]"), 2);
         break;
-    case kRolling:
+    case kRollingPage:
         buildRolling(grid);
         break;
-    case kDateTime:
+    case kDateTimePage:
         place("SpeedComboBox", t("Speed", "Rychlost"), 0);
         place("EntryPauseSpinEdit", pause, 2);
         clearLine();
@@ -208,17 +206,17 @@ void PageEffectDialog::buildRows(QGridLayout* grid)
     // caption (invert, row mode, picture) has none.
     QStringList headers;
     switch (type) {
-    case kColorFlash:
+    case kColorFlashPage:
         headers = {QString(), t("Font", "Pismo"), s("Text")};
         break;
-    case kInvertFlash:
+    case kInvertFlashPage:
         headers = {QString(), t("Color", "Farba"), t("Back color", "Farba pozadia"), t("Font", "Pismo"), s("Text")};
         break;
-    case kDateTime:
+    case kDateTimePage:
         headers = {QString(), QString(), QString(), t("Color", "Farba"), t("Back color", "Farba pozadia"),
                    t("Font", "Pismo"), s("Text")};
         break;
-    case kPicture:
+    case kPicturePage:
         headers = {};
         break;
     default:
@@ -252,23 +250,23 @@ void PageEffectDialog::buildRows(QGridLayout* grid)
             place(edit);
         };
         switch (type) {
-        case kColorFlash:
+        case kColorFlashPage:
             font();
             text(kTextEditWidth / 2);
             break;
-        case kInvertFlash:
+        case kInvertFlashPage:
             look();
             font();
             text(kTextEditWidth);
             break;
-        case kDateTime:
+        case kDateTimePage:
             place(m_controls.radioGroup(f.modeGroup(r), QString(), f.items(f.modeGroup(r)), 3));
             invert();
             look();
             font();
             text(kTextEditWidth / 2);
             break;
-        case kPicture:
+        case kPicturePage:
             place(m_controls.radioGroup(control("RadioGroup"), QString(), f.items(control("RadioGroup")), 3));
             invert();
             break;
@@ -290,7 +288,7 @@ void PageEffectDialog::load()
         m_controls.setValue(control, m_form.value(control));
     for (const QString& edit : m_form.textEdits() + QStringList{m_form.nameEdit()})
         m_controls.setText(edit, m_form.text(edit));
-    if (m_form.type() == kRolling)
+    if (m_form.type() == kRollingPage)
         m_controls.setText(m_form.memo(), m_form.memoLines().join(QLatin1Char('\n')));
     refreshStates();
 }
@@ -317,7 +315,7 @@ void PageEffectDialog::controlChanged(const QString& control)
         m_form.setMemoLines(PageEffectForm::linesOfMemo(m_controls.text(control)));
     } else if (m_form.textEdits().contains(control) || control == m_form.nameEdit()) {
         m_form.setText(control, m_controls.text(control));
-    } else if (m_form.type() == kColorFlash && control.startsWith(enableBox)) {
+    } else if (m_form.type() == kColorFlashPage && control.startsWith(enableBox)) {
         m_form.clickStepEnable(control.mid(enableBox.size()).toInt(), m_controls.value(control) != 0);
         load();
     } else {
