@@ -16,10 +16,8 @@ bool SendGate::tryEnter()
 bool SendGate::enter()
 {
     QMutexLocker lock(&m_mutex);
-    if (m_holder == QThread::currentThread())
+    if (!waitForHolder(lock))
         return false;
-    while (m_holder != nullptr)
-        m_freed.wait(&m_mutex);
     m_holder = QThread::currentThread();
     return true;
 }
@@ -27,10 +25,15 @@ bool SendGate::enter()
 bool SendGate::waitUntilFree()
 {
     QMutexLocker lock(&m_mutex);
+    return waitForHolder(lock);
+}
+
+bool SendGate::waitForHolder(QMutexLocker<QMutex>& lock)
+{
     if (m_holder == QThread::currentThread())
         return false;
     while (m_holder != nullptr)
-        m_freed.wait(&m_mutex);
+        m_freed.wait(lock.mutex());
     return true;
 }
 

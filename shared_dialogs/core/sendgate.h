@@ -8,6 +8,7 @@
 // thread may wait until the gate is free.
 
 #include <QMutex>
+#include <QMutexLocker>
 #include <QThread>
 #include <QWaitCondition>
 
@@ -33,6 +34,10 @@ public:
     bool heldByThisThread() const;
 
 private:
+    // With the lock held: false when this thread is the holder, else true
+    // once there is none.
+    bool waitForHolder(QMutexLocker<QMutex>& lock);
+
     mutable QMutex m_mutex;
     QWaitCondition m_freed;
     QThread* m_holder = nullptr;
