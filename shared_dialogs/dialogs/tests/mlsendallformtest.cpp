@@ -141,6 +141,21 @@ TEST_F(MLSendAllFormTest, testTheSamplePageReachesThePanelRowByRow)
     EXPECT_TRUE(messages[2].commandText.contains(s("8 - 18")));
 }
 
+// The page send and the other sends share one send state: a send asked for
+// inside a running page send is refused, and the page goes on whole.
+TEST_F(MLSendAllFormTest, testASendAskedForInsideARunningPageSendIsRefused)
+{
+    params.CheckSyntax = false;
+    std::int32_t nested = -1;
+    whenWindowShown(kForm, [&](QWidget*) {
+        whenWindowShown(s("ErrorBox"), [](QWidget* box) { click(box, s("OKButton")); });
+        nested = MLSendAll(params);
+    });
+    EXPECT_EQ(MLSendAll(params), 0);
+    EXPECT_EQ(nested, 34);
+    EXPECT_EQ(traceOf(received(4)), (QStringList{s("shot 1 @16"), s("shot 1 @17"), s("shot 1 @18"), s("mark @5")}));
+}
+
 TEST_F(MLSendAllFormTest, testAPanelChosenByNameGivesEveryRowItsAddress)
 {
     const core::PanelRegistry panels(lumiscroll::registry::Store::standard().rootKey(params.PanelRegistry.RegRoot),
