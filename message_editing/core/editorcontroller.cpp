@@ -1,6 +1,15 @@
 #include "message_editing/core/editorcontroller.h"
 
+#include "panel_link/documents/brickpath.h"
+
 namespace messageediting {
+
+QString saveFailedText(const QString& path, lumiscroll::Language language)
+{
+    return lumiscroll::pick(language, QStringLiteral("The file could not be saved: "),
+                            QStringLiteral("Subor sa nepodarilo ulozit: ")) +
+           wirelink::documents::nativePath(path);
+}
 
 EditorController::EditorController(DocumentShell& shell, PanelLibrary& panels, WindowLibrary& window,
                                    EditorEnvironment environment, CommunicationRules rules)

@@ -37,6 +37,9 @@ struct CommunicationRules {
     CommunicationFollowUp followUp = CommunicationFollowUp::ChangedName;
 };
 
+// Says that a document could not be saved (the old file is left whole).
+QString saveFailedText(const QString& path, lumiscroll::Language language);
+
 class EditorController {
 public:
     EditorController(DocumentShell& shell, PanelLibrary& panels, WindowLibrary& window, EditorEnvironment environment,
@@ -74,6 +77,8 @@ public:
     void showError(std::int32_t code, std::int32_t detail, const std::array<QString, 4>& texts);
     // Starts program without waiting, or tells the operator why it cannot.
     void startProgram(const QString& program, const QStringList& arguments);
+    // A warning box with OK.
+    void warn(const QString& text) { m_window.warning(text); }
 
 protected:
     // The document was set up anew or read (dataRead: its lists can be
