@@ -28,13 +28,6 @@ std::int32_t EffectraShotBlocks::insert(QStringList& strings, const QString& wor
     return result;
 }
 
-std::int32_t EffectraShotBlocks::edit(std::int32_t panelCode, const QString& workingFile, std::int32_t position,
-                                      bool newFlag, const MessageContext& context)
-{
-    return effectra::EditMacro(panelCode, workingFile, position, flag(context.reportErrorMode), context.errorShowTime,
-                               flag(newFlag), context.language, context.onError);
-}
-
 std::int32_t EffectraShotBlocks::openShotUserData(const QString& workingFile, QStringList& macroList,
                                                   QStringList& textList, const MessageContext& context)
 {

@@ -45,14 +45,13 @@ public:
                                        const MessageContext& context) = 0;
 };
 
-// The exports of the library itself.
+// The exports of the library's core; the edit, which shows a dialog, comes
+// from the library's windows (the editors' window shell).
 class EffectraShotBlocks : public ShotBlockLibrary {
 public:
     std::int32_t createDefault(std::int32_t type, QStringList& list, const MessageContext& context) override;
     std::int32_t insert(QStringList& strings, const QString& workingFile, bool cut, std::int32_t position,
                         const MessageContext& context) override;
-    std::int32_t edit(std::int32_t panelCode, const QString& workingFile, std::int32_t position, bool newFlag,
-                      const MessageContext& context) override;
     std::int32_t openShotUserData(const QString& workingFile, QStringList& macroList, QStringList& textList,
                                   const MessageContext& context) override;
     std::int32_t getMacroIndex(const QStringList& items, std::int32_t row, std::int32_t& macroNo,

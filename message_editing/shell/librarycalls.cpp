@@ -1,5 +1,6 @@
 #include "message_editing/shell/librarycalls.h"
 
+#include "effectra/effectra.h"
 #include "panel_link/documents/brickpath.h"
 #include "sendwise/sendwise.h"
 #include "wirelink/wirelink.h"
@@ -176,6 +177,13 @@ void SuiteLibraries::warning(const QString& text)
 bool SuiteLibraries::startProgram(const ProgramStart& start)
 {
     return QProcess::startDetached(start.program, start.arguments, wirelink::documents::nativePath(start.workingFolder));
+}
+
+std::int32_t EffectraShotEditing::edit(std::int32_t panelCode, const QString& workingFile, std::int32_t position,
+                                       bool newFlag, const MessageContext& context)
+{
+    return effectra::EditMacro(panelCode, workingFile, position, context.reportErrorMode ? 1 : 0,
+                               context.errorShowTime, newFlag ? 1 : 0, context.language, context.onError);
 }
 
 bool SystemClipboard::holds(const QString& mimeType) const

@@ -2,6 +2,7 @@
 // The libraries, dialogs, clipboard and process starts behind the message
 // editors' window logic, as the programs really call them.
 
+#include "message_editing/core/blocklibrary.h"
 #include "message_editing/core/panelcommands.h"
 #include "message_editing/core/roweditor.h"
 #include "message_editing/core/windowlibrary.h"
@@ -40,6 +41,14 @@ public:
 
 private:
     QWidget* m_parent;
+};
+
+// The effect macro library's shot block functions with the edit through the
+// library's parameter dialogs.
+class EffectraShotEditing final : public EffectraShotBlocks {
+public:
+    std::int32_t edit(std::int32_t panelCode, const QString& workingFile, std::int32_t position, bool newFlag,
+                      const MessageContext& context) override;
 };
 
 // The system clipboard.

@@ -158,7 +158,7 @@ TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget*
         libraries.clipboard = m_systemClipboard.get();
     }
     if (libraries.blocks == nullptr) {
-        m_effectra = std::make_unique<EffectraShotBlocks>();
+        m_effectra = std::make_unique<EffectraShotEditing>();
         libraries.blocks = m_effectra.get();
     }
     EditorEnvironment environment{lumiscroll::registry::currentUser(), QApplication::applicationDirPath(),

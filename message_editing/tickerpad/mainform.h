@@ -68,7 +68,7 @@ private:
     // The suite's libraries when no others were given.
     std::unique_ptr<SuiteLibraries> m_suite;
     std::unique_ptr<SystemClipboard> m_systemClipboard;
-    std::unique_ptr<EffectraShotBlocks> m_effectra;
+    std::unique_ptr<EffectraShotEditing> m_effectra;
     DocumentShell m_shell;
     std::unique_ptr<ShotWindow> m_window;
 
