@@ -233,6 +233,7 @@ void MessageEditorForm::applySettingsToWindow()
     const ShellSettings& s = controller().shell().settings();
     action("ToolBarMenuItem")->setChecked(s.toolBar);
     action("StatusBarMenuItem")->setChecked(s.statusBar);
+    restoreViewSettings(s);
     resize(std::max(s.mainFormWidth, minimumWidth()), std::max(s.mainFormHeight, minimumHeight()));
     if (s.mainWindowState == 1)
         setWindowState(Qt::WindowMinimized);

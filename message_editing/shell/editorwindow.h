@@ -117,6 +117,7 @@ protected:
     // Paste is enabled while the clipboard holds the program's block.
     virtual void pasteCheck() { }
     // Bars the program remembers beside the tool and status bars.
+    virtual void restoreViewSettings(const ShellSettings&) { }
     virtual void storeViewSettings(ShellSettings&) { }
 
     // Runs a command of the controller and redraws.

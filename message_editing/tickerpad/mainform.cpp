@@ -177,7 +177,6 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::buildMenus()
 {
-    ShotWindow& c = controller();
     addFileMenu(1042);
 
     QMenu* edit = addMenu("EditMenu", 1043);
@@ -194,10 +193,7 @@ void TMainForm::buildMenus()
 
     QMenu* view = addMenu("ViewMenu", 1044);
     view->addActions({action("ToolBarMenuItem"), action("StatusBarMenuItem")});
-    QAction* bricksBar = addItem(view, "BricksBarMenuItem", 1120, [this](bool on) {
-        m_bricksPanel->setVisible(on);
-        action("HiddenBricksPopupMenuItem")->setChecked(!on);
-    });
+    QAction* bricksBar = addItem(view, "BricksBarMenuItem", 1120, [] { });
     bricksBar->setCheckable(true);
     bricksBar->setChecked(true);
     view->addSeparator();
@@ -255,13 +251,17 @@ void TMainForm::buildMenus()
             [this] { command([this] { controller().send(DocumentSend::Bricks); }); });
     addItem(m_bricksPopup, "SendAllPopupMenuItem", 0,
             [this] { command([this] { controller().send(DocumentSend::All); }); });
-    QAction* hidden = addItem(m_bricksPopup, "HiddenBricksPopupMenuItem", 0,
-                              [this](bool on) { action("BricksBarMenuItem")->setChecked(!on); });
+    QAction* hidden = addItem(m_bricksPopup, "HiddenBricksPopupMenuItem", 0, [] { });
     hidden->setCheckable(true);
+    // Either item shows or hides the wall, also when the settings set them.
+    connect(bricksBar, &QAction::toggled, this, [this, hidden](bool on) {
+        m_bricksPanel->setVisible(on);
+        hidden->setChecked(!on);
+    });
+    connect(hidden, &QAction::toggled, bricksBar, [bricksBar](bool on) { bricksBar->setChecked(!on); });
     addItem(m_bricksPopup, "ClearPanelPopupMenuItem", 0, [this] { command([this] { controller().clearPanel(); }); });
     addItem(m_bricksPopup, "EditBricksPopupMenuItem", 0,
             [this] { command([this] { controller().editBricks(); }); });
-    (void)c;
 }
 
 void TMainForm::buildToolBar()
@@ -451,6 +451,11 @@ void TMainForm::pasteCheck()
 {
     controller().rows().updatePasteEnabled();
     updatePasteItems();
+}
+
+void TMainForm::restoreViewSettings(const ShellSettings& settings)
+{
+    action("BricksBarMenuItem")->setChecked(settings.bricksBar);
 }
 
 void TMainForm::storeViewSettings(ShellSettings& settings)
