@@ -9,23 +9,30 @@ PanelCommands::PanelCommands(PanelLibrary& library, PanelCommandContext context,
 {
 }
 
+PanelTarget PanelCommands::panelTarget(const CommunicationState& state, std::int32_t panelCode)
+{
+    const CommunicateOptions& o = state.options;
+    PanelTarget t;
+    t.port = state.port;
+    t.commParam = kPanelCommParam;
+    t.address = state.address;
+    t.panelCode = panelCode;
+    t.portRequest = o.PortRequest;
+    t.dfltPortRequestMode = o.DfltPortRequestMode;
+    t.checkConnect = o.CheckConnect;
+    t.panelRegistry = editorPanelRegistry();
+    t.defaultPanelName = state.currentPanelName;
+    return t;
+}
+
 SynchroRequest PanelCommands::synchroRequest(const CommunicationState& state, std::int32_t panelCode,
                                              std::int32_t language)
 {
-    const CommunicateOptions& o = state.options;
     SynchroRequest r;
     r.caption = QStringLiteral("Select port for Synchro");
-    r.reportErrorMode = o.ReportErrorMode;
-    r.errorShowTime = o.ErrorShowTime;
-    r.port = state.port;
-    r.commParam = kPanelCommParam;
-    r.address = state.address;
-    r.panelCode = panelCode;
-    r.portRequest = o.PortRequest;
-    r.dfltPortRequestMode = o.DfltPortRequestMode;
-    r.checkConnect = o.CheckConnect;
-    r.panelRegistry = editorPanelRegistry();
-    r.defaultPanelName = state.currentPanelName;
+    r.reportErrorMode = state.options.ReportErrorMode;
+    r.errorShowTime = state.options.ErrorShowTime;
+    r.target = panelTarget(state, panelCode);
     r.language = language;
     return r;
 }
@@ -33,30 +40,21 @@ SynchroRequest PanelCommands::synchroRequest(const CommunicationState& state, st
 StringSendRequest PanelCommands::clearPanelRequest(const CommunicationState& state, std::int32_t panelCode,
                                                    std::int32_t language)
 {
-    const CommunicateOptions& o = state.options;
     StringSendRequest r;
     r.text = QStringLiteral("CoS(,)");
     r.entryDialog = false;
     r.kind = 1;
     r.entryCaption = QStringLiteral("Entry string for sending");
     r.selectCaption = QStringLiteral("Select panel for sending");
-    r.reportErrorMode = o.ReportErrorMode;
-    r.errorShowTime = o.ErrorShowTime;
+    r.reportErrorMode = state.options.ReportErrorMode;
+    r.errorShowTime = state.options.ErrorShowTime;
     r.language = language;
     r.checkSyntax = true;
     r.send = true;
-    r.synchroAfter = o.AutoSynchro;
+    r.synchroAfter = state.options.AutoSynchro;
     r.interDelay = kInterDelay;
-    r.port = state.port;
-    r.commParam = kPanelCommParam;
-    r.address = state.address;
-    r.panelCode = panelCode;
     r.endChars = kEndChars;
-    r.portRequest = o.PortRequest;
-    r.dfltPortRequestMode = o.DfltPortRequestMode;
-    r.checkConnect = o.CheckConnect;
-    r.panelRegistry = editorPanelRegistry();
-    r.defaultPanelName = state.currentPanelName;
+    r.target = panelTarget(state, panelCode);
     return r;
 }
 

@@ -18,10 +18,9 @@
 
 namespace messageediting {
 
-struct SynchroRequest {
-    QString caption;
-    bool reportErrorMode = false;
-    std::int32_t errorShowTime = 0;
+// Where a panel command goes, and how the library may ask for another
+// target, in the order the library takes them.
+struct PanelTarget {
     QString port;
     QString commParam;
     std::int32_t address = 0;
@@ -31,9 +30,18 @@ struct SynchroRequest {
     bool checkConnect = false;
     PanelRegistryRef panelRegistry;
     QString defaultPanelName;
+};
+
+struct SynchroRequest {
+    QString caption;
+    bool reportErrorMode = false;
+    std::int32_t errorShowTime = 0;
+    PanelTarget target;
     std::int32_t language = 0;
 };
 
+// The clear-panel command's text send. The library takes endChars between
+// the target's panel code and its port request.
 struct StringSendRequest {
     QString text;
     bool entryDialog = false;
@@ -47,16 +55,8 @@ struct StringSendRequest {
     bool send = true;
     bool synchroAfter = false;
     std::int32_t interDelay = 0;
-    QString port;
-    QString commParam;
-    std::int32_t address = 0;
-    std::int32_t panelCode = 0;
     std::int32_t endChars = 1;
-    bool portRequest = false;
-    bool dfltPortRequestMode = false;
-    bool checkConnect = false;
-    PanelRegistryRef panelRegistry;
-    QString defaultPanelName;
+    PanelTarget target;
 };
 
 // Send Time/Date: the manual entry window (caption set) or the present time
@@ -138,6 +138,7 @@ public:
                        std::int32_t& errorCode);
 
     // The records, for the commands and their tests.
+    static PanelTarget panelTarget(const CommunicationState& state, std::int32_t panelCode);
     static SynchroRequest synchroRequest(const CommunicationState& state, std::int32_t panelCode,
                                          std::int32_t language);
     static StringSendRequest clearPanelRequest(const CommunicationState& state, std::int32_t panelCode,

@@ -25,11 +25,6 @@ using lumiscroll::Language;
 
 const char* const kHelpTopicProperty = "helpTopic";
 
-QString text(const char* utf8)
-{
-    return utf8 == nullptr ? QString() : QString::fromUtf8(utf8);
-}
-
 void setHelpTopic(QObject* object, int topic)
 {
     if (topic > 0)
@@ -251,24 +246,14 @@ void MessageEditorForm::setLanguage(Language language)
 {
     controller().shell().setLanguage(language);
     action(language == Language::Slovak ? "SlovakLangSettingMenuItem" : "EngLangSettingMenuItem")->setChecked(true);
-    const bool slovak = language == Language::Slovak;
-    for (const Caption& caption : m_profile.captions) {
-        const QString name = QString::fromLatin1(caption.objectName);
-        const QString value = text(slovak ? caption.slovak : caption.english);
-        const QString hint = text(slovak ? caption.hintSlovak : caption.hintEnglish);
-        for (QAction* item : findChildren<QAction*>(name)) {
-            item->setText(value);
-            if (!hint.isEmpty())
-                item->setToolTip(hint);
-        }
-        for (QMenu* menu : findChildren<QMenu*>(name))
-            menu->setTitle(value);
-    }
+    sendwise::applyCaptions(this, m_profile.captions, language);
     // The language items are labelled in the other language.
-    findChild<QMenu*>(QStringLiteral("LanguageMenu"))
-        ->setTitle(slovak ? QStringLiteral("&Language") : QStringLiteral("&Jazyk"));
-    action("EngLangSettingMenuItem")->setText(slovak ? QStringLiteral("&English") : QStringLiteral("&Anglicky"));
-    action("SlovakLangSettingMenuItem")->setText(slovak ? QStringLiteral("&Slovak") : QStringLiteral("&Slovensky"));
+    static const Caption languageItems[] = {
+        {"LanguageMenu", "&Language", "&Jazyk"},
+        {"EngLangSettingMenuItem", "&English", "&Anglicky"},
+        {"SlovakLangSettingMenuItem", "&Slovak", "&Slovensky"},
+    };
+    sendwise::applyCaptions(this, languageItems, language == Language::Slovak ? Language::English : Language::Slovak);
     languageChanged();
 }
 

@@ -10,6 +10,7 @@
 #include "message_editing/core/editorcontroller.h"
 
 #include "common/language.h"
+#include "sendwise/sendwise.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -25,15 +26,7 @@ class QToolBar;
 
 namespace messageediting {
 
-// One text of the window in both languages, for every object of that name
-// (actions and menus): the caption and, where given, the tool hint.
-struct Caption {
-    const char* objectName;
-    const char* english;
-    const char* slovak;
-    const char* hintEnglish = nullptr;
-    const char* hintSlovak = nullptr;
-};
+using sendwise::Caption;
 
 // What differs between the programs' windows.
 struct WindowProfile {

@@ -54,30 +54,32 @@ std::int32_t SuiteLibraries::sendFontAll(const QString& file, std::int32_t slot,
 
 std::int32_t SuiteLibraries::sendSynchroAll(const SynchroRequest& r, std::int32_t& errorCode)
 {
-    std::int32_t maxPanels = r.panelRegistry.MaxPanels;
+    const PanelTarget& t = r.target;
+    std::int32_t maxPanels = t.panelRegistry.MaxPanels;
     QString errorText;
     return sendwise::withWaitCursor([&] {
-        return sendwise::SendSynchroAll(r.caption, r.reportErrorMode, r.errorShowTime, r.port, r.commParam, r.address,
-                                        r.panelCode, r.portRequest, r.dfltPortRequestMode, r.checkConnect,
-                                        r.panelRegistry.RegRoot, r.panelRegistry.PanelRegistryKey,
-                                        r.panelRegistry.PanelKeyPrefix, r.panelRegistry.PanelValuePrefix, maxPanels,
-                                        r.panelRegistry.StopAtGap, r.defaultPanelName, errorCode, errorText,
+        return sendwise::SendSynchroAll(r.caption, r.reportErrorMode, r.errorShowTime, t.port, t.commParam, t.address,
+                                        t.panelCode, t.portRequest, t.dfltPortRequestMode, t.checkConnect,
+                                        t.panelRegistry.RegRoot, t.panelRegistry.PanelRegistryKey,
+                                        t.panelRegistry.PanelKeyPrefix, t.panelRegistry.PanelValuePrefix, maxPanels,
+                                        t.panelRegistry.StopAtGap, t.defaultPanelName, errorCode, errorText,
                                         r.language, sendwise::showErrorText);
     });
 }
 
 std::int32_t SuiteLibraries::sendStringAll(const StringSendRequest& r, std::int32_t& errorCode)
 {
-    std::int32_t maxPanels = r.panelRegistry.MaxPanels;
+    const PanelTarget& t = r.target;
+    std::int32_t maxPanels = t.panelRegistry.MaxPanels;
     QString errorText;
     return sendwise::withWaitCursor([&] {
         return sendwise::SendStringAll(r.text, r.entryDialog, r.kind, r.entryCaption, r.selectCaption,
                                        r.reportErrorMode, r.errorShowTime, r.language, r.checkSyntax, r.send,
-                                       r.synchroAfter, r.interDelay, r.port, r.commParam, r.address, r.panelCode,
-                                       r.endChars, r.portRequest, r.dfltPortRequestMode, r.checkConnect,
-                                       r.panelRegistry.RegRoot, r.panelRegistry.PanelRegistryKey,
-                                       r.panelRegistry.PanelKeyPrefix, r.panelRegistry.PanelValuePrefix, maxPanels,
-                                       r.panelRegistry.StopAtGap, r.defaultPanelName, errorCode, errorText,
+                                       r.synchroAfter, r.interDelay, t.port, t.commParam, t.address, t.panelCode,
+                                       r.endChars, t.portRequest, t.dfltPortRequestMode, t.checkConnect,
+                                       t.panelRegistry.RegRoot, t.panelRegistry.PanelRegistryKey,
+                                       t.panelRegistry.PanelKeyPrefix, t.panelRegistry.PanelValuePrefix, maxPanels,
+                                       t.panelRegistry.StopAtGap, t.defaultPanelName, errorCode, errorText,
                                        sendwise::showErrorText);
     });
 }

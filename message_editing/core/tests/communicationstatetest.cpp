@@ -30,6 +30,12 @@ protected:
         registerPanel(0, QStringLiteral("Lobby"), QStringLiteral("ttyS1"), 17);
         registerPanel(1, QStringLiteral("Hall"), QStringLiteral("ttyACM0"), 40, kHallRows);
     }
+    static void expectTarget(const CommunicationState& state, const char* name, const char* port, std::int32_t address)
+    {
+        EXPECT_EQ(state.currentPanelName, QString::fromUtf8(name));
+        EXPECT_EQ(state.port, QString::fromUtf8(port));
+        EXPECT_EQ(state.address, address);
+    }
     CommunicationState loaded(const QString& documentPanelName)
     {
         CommunicationState state;
@@ -42,26 +48,19 @@ TEST_F(CommunicationStateTest, testRegisteredDocumentPanelIsUsedWhenChosenByName
 {
     choosePanelBy(1);
     const CommunicationState state = loaded(QStringLiteral("Hall"));
-    EXPECT_EQ(state.currentPanelName, QStringLiteral("Hall"));
-    EXPECT_EQ(state.port, QStringLiteral("ttyACM0"));
-    EXPECT_EQ(state.address, 40);
+    expectTarget(state, "Hall", "ttyACM0", 40);
     EXPECT_EQ(state.rowAddresses, kHallRows);
 
     // A name that is not registered leaves the options' defaults.
     const CommunicationState unknown = loaded(QStringLiteral("Attic"));
-    EXPECT_EQ(unknown.currentPanelName, QStringLiteral("Lobby"));
-    EXPECT_EQ(unknown.port, QStringLiteral("ttyUSB0"));
-    EXPECT_EQ(unknown.address, 20);
+    expectTarget(unknown, "Lobby", "ttyUSB0", 20);
     EXPECT_EQ(unknown.rowAddresses, sendwise::core::defaultRowAddresses());
 }
 
 TEST_F(CommunicationStateTest, testChoiceByPortUsesTheDefaultsWhateverTheDocumentNames)
 {
     choosePanelBy(0);
-    const CommunicationState state = loaded(QStringLiteral("Hall"));
-    EXPECT_EQ(state.currentPanelName, QStringLiteral("Lobby"));
-    EXPECT_EQ(state.port, QStringLiteral("ttyUSB0"));
-    EXPECT_EQ(state.address, 20);
+    expectTarget(loaded(QStringLiteral("Hall")), "Lobby", "ttyUSB0", 20);
 }
 
 // What follows the dialog, for the dialog's changes: the shot editor takes
@@ -93,9 +92,7 @@ TEST_P(CommunicationFollowUpTest, testStateAfterTheDialog)
     setOption(Option::DefaultPanelName, QString::fromUtf8(c.newName));
     setOption(Option::DefaultPort, QString::fromUtf8(c.newPort));
     EXPECT_EQ(followCommunicationDialog(state, hkcu, test::kTickerpadCommunicate, c.followUp), c.modified);
-    EXPECT_EQ(state.currentPanelName, QString::fromUtf8(c.panelName));
-    EXPECT_EQ(state.port, QString::fromUtf8(c.port));
-    EXPECT_EQ(state.address, c.address);
+    expectTarget(state, c.panelName, c.port, c.address);
 }
 
 constexpr auto kShot = CommunicationFollowUp::ChangedName;
@@ -201,13 +198,15 @@ TEST_F(PanelCommandsTest, testSynchroAndClearPanelCallWithTheState)
     const CommunicationState state = loaded(QStringLiteral("Hall"));
     commands.synchro(state, 4399175, 0, errorCode);
     ASSERT_TRUE(library.synchro);
-    const SynchroRequest& s = *library.synchro;
-    EXPECT_EQ(s.caption, QStringLiteral("Select port for Synchro"));
+    EXPECT_EQ(library.synchro->caption, QStringLiteral("Select port for Synchro"));
+    const PanelTarget& s = library.synchro->target;
     EXPECT_EQ(s.port, QStringLiteral("ttyACM0"));
     EXPECT_EQ(s.commParam, QStringLiteral("ComParam"));
     EXPECT_EQ(s.address, 40);
+    EXPECT_EQ(s.panelCode, 4399175);
     EXPECT_TRUE(s.portRequest);
     EXPECT_TRUE(s.dfltPortRequestMode);
+    EXPECT_EQ(s.panelRegistry.PanelKeyPrefix, QStringLiteral("LxPanel"));
     EXPECT_EQ(s.defaultPanelName, QStringLiteral("Hall"));
 
     commands.clearPanel(state, 4399175, 1, errorCode);
@@ -223,10 +222,10 @@ TEST_F(PanelCommandsTest, testSynchroAndClearPanelCallWithTheState)
     EXPECT_TRUE(c.send);
     EXPECT_TRUE(c.synchroAfter);
     EXPECT_EQ(c.interDelay, 400);
-    EXPECT_EQ(c.commParam, QStringLiteral("ComParam"));
     EXPECT_EQ(c.endChars, 1);
-    EXPECT_EQ(c.port, QStringLiteral("ttyACM0"));
-    EXPECT_EQ(c.defaultPanelName, QStringLiteral("Hall"));
+    EXPECT_EQ(c.target.commParam, QStringLiteral("ComParam"));
+    EXPECT_EQ(c.target.port, QStringLiteral("ttyACM0"));
+    EXPECT_EQ(c.target.defaultPanelName, QStringLiteral("Hall"));
     EXPECT_EQ(library.trace, (QStringList{QStringLiteral("SendSynchroAll"), QStringLiteral("SendStringAll CoS(,)")}));
 }
 

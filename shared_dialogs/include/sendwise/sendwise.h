@@ -9,6 +9,7 @@
 // thread that waits for such a worker must do so with waitForWorker.
 
 #include "common/errorproc.h"
+#include "common/language.h"
 #include "shared_dialogs/core/communicateoptions.h"
 #include "shared_dialogs/core/guithread.h"
 #include "shared_dialogs/core/panelregistry.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 #include <utility>
 
 class QWidget;
@@ -270,6 +272,19 @@ int32_t SendPictureAll(const QString& File, int32_t Slot, const SendAllParams& R
 int32_t SendFontAll(const QString& File, int32_t Slot, const SendAllParams& Rest);
 
 // --- helpers for the suite's windows (GUI thread) ---
+
+// One text of a window in both languages, for the objects of that name
+// below the window: actions and menus get the caption, actions also the
+// hint (tool tip and status tip) where one is given.
+struct Caption {
+    const char* objectName;
+    const char* english;
+    const char* slovak;
+    const char* hintEnglish = nullptr;
+    const char* hintSlovak = nullptr;
+};
+// Sets the captions of form for language (1 Slovak, else English).
+void applyCaptions(QWidget* form, std::span<const Caption> captions, lumiscroll::Language language);
 
 // An ErrorProc for the programs: text in the error box with OK, from any
 // thread.
