@@ -17,7 +17,7 @@ QString suiteProgram(const QString& programsFolder, const QString& name)
 QString readProgramLink(const lumiscroll::registry::Key& currentUser, const QString& valueName,
                         const QString& fallback)
 {
-    const auto key = currentUser.openSubkey(kLinksKey);
+    const auto key = currentUser.openSubkey(kSuiteSettingsKey);
     if (!key)
         return fallback;
     const std::optional<QString> stored = key->readString(valueName);

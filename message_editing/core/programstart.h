@@ -2,8 +2,8 @@
 // Starting another program of the suite on a file (a brick's editor, the
 // simulator on the send copy): the program path, an argument list (never a
 // command line) and the folder it starts in. The programs' paths come from
-// the link values of "\SOFTWARE\Blenstad\Lumiscroll\3.25", else the suite's
-// programs beside the running one.
+// the link values of the suite's settings key, else the suite's programs
+// beside the running one.
 
 #include "common/language.h"
 #include "platform/registry/registry.h"
@@ -15,7 +15,17 @@
 
 namespace messageediting {
 
-inline const QString kLinksKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
+// "\SOFTWARE\Blenstad\Lumiscroll\3.25": the link values, and the key the
+// brick dialogs are handed.
+inline const QString kSuiteSettingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
+
+// The suite's programs as they are named here; the shot editor is
+// "tickerpad", since "editor" is the system's name of its default text
+// editor.
+inline const QString kTickerpadProgram = QStringLiteral("tickerpad");
+inline const QString kGlyphorProgram = QStringLiteral("glyphor");
+inline const QString kPixelsmithProgram = QStringLiteral("pixelsmith");
+inline const QString kMirageProgram = QStringLiteral("mirage");
 
 struct ProgramStart {
     QString program;

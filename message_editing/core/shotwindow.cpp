@@ -14,7 +14,6 @@ namespace {
 namespace docs = wirelink::documents;
 
 const QString kUnknownMark = QStringLiteral("?");
-const QString kSettingsRoot = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
 
 const std::array<QString, 6> kSlotCaptions{
     QStringLiteral("Picture 1"),   QStringLiteral("Picture 2"),   QStringLiteral("Picture 3"),
@@ -79,9 +78,9 @@ void ShotWindow::start(const QStringList& arguments)
 {
     const EditorEnvironment& env = environment();
     m_glyphorLink = readProgramLink(env.currentUser, QStringLiteral("GlyphorLink"),
-                                    suiteProgram(env.programsFolder, QStringLiteral("glyphor")));
+                                    suiteProgram(env.programsFolder, kGlyphorProgram));
     m_pixelsmithLink = readProgramLink(env.currentUser, QStringLiteral("PixelsmithLink"),
-                                       suiteProgram(env.programsFolder, QStringLiteral("pixelsmith")));
+                                       suiteProgram(env.programsFolder, kPixelsmithProgram));
     EditorController::start(arguments);
 }
 
@@ -240,7 +239,7 @@ void ShotWindow::editBricks()
     request.reserved = 0;
     request.shotsVisible = false;
     request.root = lumiscroll::registry::Root::CurrentUser;
-    request.registryKey = kSettingsRoot;
+    request.registryKey = kSuiteSettingsKey;
     request.modified = false;
     request.language = languageIndex();
     window().editBricks(request, s.errorCode);
@@ -274,7 +273,7 @@ std::optional<std::int32_t> ShotWindow::send(DocumentSend kind)
     params.Send = kind != DocumentSend::Simulate;
     const std::int32_t result = panels().sendAll(params);
     if (kind == DocumentSend::Simulate && result == 0)
-        startProgram(suiteProgram(environment().programsFolder, QStringLiteral("mirage")),
+        startProgram(suiteProgram(environment().programsFolder, kMirageProgram),
                      {s.sendCopyFile(), QStringLiteral("/z:") + QString::number(s.settings().simulZoom)});
     return result;
 }

@@ -301,7 +301,7 @@ TEST_F(ShotWindowTest, testBrickCommandsStartTheEditorsAndSendInTheirSlots)
 
 TEST_F(ShotWindowTest, testLinkToNoProgramIsNotStartedAndTheOperatorIsTold)
 {
-    ASSERT_TRUE(create(kLinksKey).writeString(QStringLiteral("GlyphorLink"), QStringLiteral("C:\\Lumi\\Glyphor.exe")).ok());
+    ASSERT_TRUE(create(kSuiteSettingsKey).writeString(QStringLiteral("GlyphorLink"), QStringLiteral("C:\\Lumi\\Glyphor.exe")).ok());
     std::array<QString, 6> bricks = none;
     bricks[3] = kSamples + QStringLiteral("/fonts/plain.fbm");
     controller.start({shotWith(bricks)});
