@@ -267,9 +267,11 @@ void MessageEditorForm::askToSave(PromptCommand prompt)
     const std::optional<QString> question = controller().shell().unsavedPrompt(prompt);
     if (!question)
         return;
-    const auto answer = QMessageBox::question(this, m_profile.aboutProduct, boxText(*question),
-                                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    if (answer == QMessageBox::Yes)
+    QMessageBox box(QMessageBox::Question, m_profile.aboutProduct, boxText(*question),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("SavePromptBox"));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() == QMessageBox::Yes)
         saveCommand();
 }
 

@@ -26,6 +26,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMimeData>
 
 #include <chrono>
@@ -206,6 +208,38 @@ TEST_F(TickerpadWindowTest, testCaptionsAndHintsInBothLanguages)
     EXPECT_EQ(getChild<QAction>(&form, QStringLiteral("NewMenuItem"))->toolTip(), QStringLiteral("New file"));
     EXPECT_EQ(getChild<QAction>(&form, QStringLiteral("ProgramHelpMenuItem"))->text(), QStringLiteral("&Tickerpad"));
     form.close();
+}
+
+// New and Close ask before a modified document is dropped; No drops it.
+TEST_F(TickerpadWindowTest, testNewAndCloseAskBeforeTheChangesAreLost)
+{
+    const QString path = samples + QStringLiteral("/welcome.sht");
+    TMainForm form({path});
+    form.setLanguage(Language::English);
+    form.show();
+    trigger(&form, "CopyRowMenuItem");
+    trigger(&form, "PasteRowMenuItem");
+    ASSERT_TRUE(form.controller().shell().modified());
+    const auto answerNo = [](QString& text) {
+        lumiscroll::test::whenWindowShown(QStringLiteral("SavePromptBox"), [&text](QWidget* window) {
+            auto* box = qobject_cast<QMessageBox*>(window);
+            ASSERT_NE(box, nullptr);
+            text = box->text();
+            box->button(QMessageBox::No)->click();
+        });
+    };
+    QString asked;
+    answerNo(asked);
+    trigger(&form, "NewMenuItem");
+    EXPECT_EQ(asked, QStringLiteral("File \"") + path + QStringLiteral("\" is not saved.\n Save it?"));
+    EXPECT_EQ(form.controller().shell().documentPath(), QStringLiteral("Untitled"));
+    EXPECT_TRUE(listRows(&form, "MacroListBox").isEmpty());
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tickerpad - Untitled [Untitled]"));
+
+    form.controller().shell().markModified();
+    answerNo(asked);
+    form.close();
+    EXPECT_EQ(asked, QStringLiteral("File \"Untitled\" is not saved.\nSave it?"));
 }
 
 // A new moving text made in its dialog, saved, closed and opened again.
