@@ -142,7 +142,7 @@ SendAllParams batchSendParams(const BatchSendRequest& request, const Communicate
     state.port = options.DefaultPort;
     state.address = options.DefaultAddress;
     state.currentPanelName = options.DefaultPanelName;
-    SendAllParams p = documentSendParams(state, request.panelCode, programFolder, request.language, onError);
+    SendAllParams p = editorSendParams(state, programFolder, request.panelCode, request.language, onError);
     p.StreamLimit = request.streamLimit;
     p.SendSubfiles = request.profile.sendSubfiles;
     p.CheckSyntax = request.profile.checkSyntax;

@@ -1,23 +1,31 @@
 #include "message_editing/core/communicationstate.h"
 
+#include "common/suitefolder.h"
+
 #include <optional>
 
 namespace messageediting {
 namespace {
 
-using sendwise::core::PanelRegistry;
-using sendwise::core::RegisteredPanel;
+namespace core = sendwise::core;
 
-// Takes the registered panel called name, with the state's current values
-// as the defaults of what it lacks; false when name is not registered.
-bool takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& currentUser,
-                         const QString& name, const RegisteredPanel& defaults)
+void takeDefaults(CommunicationState& state)
 {
-    const PanelRegistry panels(currentUser, editorPanelRegistry());
+    state.currentPanelName = state.options.DefaultPanelName;
+    state.port = state.options.DefaultPort;
+    state.address = state.options.DefaultAddress;
+}
+
+// A registered panel of that name over the state's own values; false when
+// the name is not registered.
+bool takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
+{
+    const core::PanelRegistry panels(root, core::standardPanelRegistryRef());
     const std::optional<int> index = panels.indexOf(name);
     if (!index)
         return false;
-    const std::optional<RegisteredPanel> panel = panels.read(*index, defaults);
+    const std::optional<core::RegisteredPanel> panel =
+        panels.read(*index, {name, state.port, state.address, state.defRowAddresses});
     if (!panel)
         return false;
     state.currentPanelName = panel->name;
@@ -27,65 +35,38 @@ bool takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::
     return true;
 }
 
-RegisteredPanel currentValues(const CommunicationState& state, const QString& name)
-{
-    return {name, state.port, state.address, state.defRowAddresses};
-}
-
-void takeDefaults(CommunicationState& state)
-{
-    state.currentPanelName = state.options.DefaultPanelName;
-    state.port = state.options.DefaultPort;
-    state.address = state.options.DefaultAddress;
-}
-
-CommunicateOptions readOptions(const lumiscroll::registry::Key& currentUser, const QString& communicateKey)
-{
-    return sendwise::core::CommunicateRegistry(currentUser, communicateKey).read();
-}
-
 } // namespace
 
-PanelRegistryRef editorPanelRegistry()
+CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root, const QString& communicateKey,
+                                          const QString& documentPanelName)
 {
-    return sendwise::core::standardPanelRegistryRef();
-}
-
-void loadCommunicationState(CommunicationState& state, const lumiscroll::registry::Key& currentUser,
-                            const QString& communicateKey, const QString& documentPanelName)
-{
-    state.options = readOptions(currentUser, communicateKey);
+    CommunicationState state;
+    state.options = core::CommunicateRegistry(root, communicateKey).read();
     takeDefaults(state);
-    if (state.options.DfltPortRequestMode)
-        takeRegisteredPanel(state, currentUser, documentPanelName, currentValues(state, state.currentPanelName));
+    if (state.options.DfltPortRequestMode && !documentPanelName.isEmpty())
+        takeRegisteredPanel(state, root, documentPanelName);
+    return state;
 }
 
-bool followCommunicationDialog(CommunicationState& state, const lumiscroll::registry::Key& currentUser,
+bool followCommunicationDialog(CommunicationState& state, const lumiscroll::registry::Key& root,
                                const QString& communicateKey, CommunicationFollowUp followUp)
 {
-    const QString rememberedName = state.options.DefaultPanelName;
-    state.options = readOptions(currentUser, communicateKey);
-    const QString& name = state.options.DefaultPanelName;
+    const QString remembered = state.options.DefaultPanelName;
+    state.options = core::CommunicateRegistry(root, communicateKey).read();
     if (followUp == CommunicationFollowUp::RegisteredName)
-        return takeRegisteredPanel(state, currentUser, name, currentValues(state, name));
+        return takeRegisteredPanel(state, root, state.options.DefaultPanelName);
     if (!state.options.DfltPortRequestMode) {
         takeDefaults(state);
         return false;
     }
-    if (name == rememberedName)
+    if (state.options.DefaultPanelName == remembered)
         return false;
-    takeRegisteredPanel(state, currentUser, name, currentValues(state, name));
+    takeRegisteredPanel(state, root, state.options.DefaultPanelName);
     return true;
 }
 
-QString sendLogFileName(const CommunicateOptions& options)
-{
-    return options.CreateLogFile ? options.LogFileName : QString();
-}
-
-SendAllParams documentSendParams(const CommunicationState& state, std::int32_t panelCode,
-                                 const QString& programFolder, std::int32_t language,
-                                 const lumiscroll::ErrorProc& onError)
+SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder, std::int32_t panelCode,
+                           std::int32_t language)
 {
     const CommunicateOptions& o = state.options;
     SendAllParams p;
@@ -96,9 +77,9 @@ SendAllParams documentSendParams(const CommunicationState& state, std::int32_t p
     p.SyntaxValue2 = 2;
     p.StreamLimit = kStreamLimit;
     p.SendSubfiles = false;
-    p.LogFileName = sendLogFileName(o);
+    p.LogFileName = o.LogFileName;
     p.WriteSendFile = false;
-    p.SendFileName = programFolder + QStringLiteral("SendFile.sen");
+    p.SendFileName = lumiscroll::withTrailingSlash(programFolder) + QStringLiteral("SendFile.sen");
     p.ReportErrorMode = o.ReportErrorMode;
     p.ErrorShowTime = o.ErrorShowTime;
     p.CheckSyntax = true;
@@ -116,9 +97,22 @@ SendAllParams documentSendParams(const CommunicationState& state, std::int32_t p
     p.PortRequest = o.PortRequest;
     p.DfltPortRequestMode = o.DfltPortRequestMode;
     p.CheckConnect = o.CheckConnect;
-    p.PanelRegistry = editorPanelRegistry();
+    p.PanelRegistry = core::standardPanelRegistryRef();
     p.DefaultPanelName = state.currentPanelName;
     p.Language = language;
+    return p;
+}
+
+QString sendLogFileName(const CommunicateOptions& options)
+{
+    return options.CreateLogFile ? options.LogFileName : QString();
+}
+
+SendAllParams editorSendParams(const CommunicationState& state, const QString& programFolder,
+                               std::int32_t panelCode, std::int32_t language, const lumiscroll::ErrorProc& onError)
+{
+    SendAllParams p = sendParamsOf(state, programFolder, panelCode, language);
+    p.LogFileName = sendLogFileName(state.options);
     p.OnError = onError;
     return p;
 }

@@ -1,14 +1,16 @@
 #pragma once
-// The message editors' communication state: the program's communication
-// options and the port, address, panel name and row addresses the next
-// send goes to. It is loaded after every New and open, changed by the
-// communication dialog, and fills the parameters of every send.
+// The communication state a program keeps beside its document: its
+// communication options and where the next send goes (port, address, panel
+// name, row addresses), how it is loaded and how it follows the
+// communication settings dialog, and the send parameters filled from it.
+// The document editors and Splicer share it.
 
-#include "common/errorproc.h"
-#include "platform/registry/registry.h"
 #include "shared_dialogs/core/communicateoptions.h"
 #include "shared_dialogs/core/panelregistry.h"
 #include "shared_dialogs/core/sendall.h"
+
+#include "common/errorproc.h"
+#include "platform/registry/registry.h"
 
 #include <QString>
 #include <QStringList>
@@ -29,50 +31,58 @@ inline constexpr std::int32_t kEndChars = 1;
 inline const QString kDocumentCommParam = QStringLiteral("CommParam");
 inline const QString kPanelCommParam = QStringLiteral("ComParam");
 
-// Root HKEY_CURRENT_USER, "\SOFTWARE\Blenstad\Lumiscroll\PanelRegistry",
-// "LxPanel", "LxPan", 100, stop at the first gap.
-PanelRegistryRef editorPanelRegistry();
-
 struct CommunicationState {
     CommunicateOptions options;
     QString port;
     std::int32_t address = 0;
-    QString currentPanelName; // written into line 2 of a saved document
+    QString currentPanelName; // the document editors write it into line 2 of a saved document
     QStringList rowAddresses = sendwise::core::defaultRowAddresses();
     QStringList defRowAddresses = sendwise::core::defaultRowAddresses();
     bool operator==(const CommunicationState&) const = default;
 };
 
-// After New and open: the options of communicateKey (a settings key +
-// "\Communicate"), their default port, address and panel name, and, when
-// the options choose the panel by name and documentPanelName is
-// registered, that panel's name, port, address and row addresses.
-void loadCommunicationState(CommunicationState& state, const lumiscroll::registry::Key& currentUser,
-                            const QString& communicateKey, const QString& documentPanelName);
+// Reads the options of communicateKey (a key of root) and points the next
+// send at their default port, address and panel; with selection by panel
+// name, a registered documentPanelName (empty: none) gives its own port,
+// address and row addresses instead.
+CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root, const QString& communicateKey,
+                                          const QString& documentPanelName);
 
 // What follows the communication dialog in a program.
 enum class CommunicationFollowUp {
-    // Shot editor, time plan builder: under the choice by name a changed
-    // default panel name marks the document and takes the registered panel;
-    // under the choice by port the three defaults are taken.
+    // The shot editor, the time plan builder, Splicer: with selection by
+    // panel name, a default panel name that the dialog changed and that is
+    // registered gives name, port, address and row addresses; an
+    // unregistered or unchanged one changes nothing else. With selection by
+    // port the three defaults take over.
     ChangedName,
-    // Page editor: a registered default panel name marks the document and
-    // is taken.
+    // The page editor: a registered default panel name is taken.
     RegisteredName,
 };
 
-// Rereads the options after the dialog; true when the document is to be
-// marked modified.
-bool followCommunicationDialog(CommunicationState& state, const lumiscroll::registry::Key& currentUser,
-                               const QString& communicateKey, CommunicationFollowUp followUp);
+// After the communication settings dialog: the options are read again and
+// followed. Returns whether the document is to be marked modified: the
+// default panel name changed while selecting by name (ChangedName), or the
+// default panel name is registered (RegisteredName).
+bool followCommunicationDialog(CommunicationState& state, const lumiscroll::registry::Key& root,
+                               const QString& communicateKey,
+                               CommunicationFollowUp followUp = CommunicationFollowUp::ChangedName);
 
-// The log file a window send writes: none while "Create Log file" is off.
+// The send parameters every document send of these programs starts from:
+// no document in any slot, the pass switches on, the bricks not sent, 400 ms
+// between messages, one end byte, the standard panel registry, the port,
+// address and panel name of the state, the log file option as read, and the
+// options' display, time, synchronisation and connection settings.
+SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder, std::int32_t panelCode,
+                           std::int32_t language);
+
+// The log file the document editors' sends write: none while "Create Log
+// file" is off.
 QString sendLogFileName(const CommunicateOptions& options);
 
-// The parameters of a document send from the state: the suite's values and
-// the options, every slot "None" (the caller fills the bricks).
-SendAllParams documentSendParams(const CommunicationState& state, std::int32_t panelCode,
-                                 const QString& programFolder, std::int32_t language,
-                                 const lumiscroll::ErrorProc& onError);
+// A document editor's send: sendParamsOf with that log file and the
+// program's error procedure.
+SendAllParams editorSendParams(const CommunicationState& state, const QString& programFolder,
+                               std::int32_t panelCode, std::int32_t language, const lumiscroll::ErrorProc& onError);
 
 } // namespace messageediting

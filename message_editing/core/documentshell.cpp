@@ -111,7 +111,7 @@ void DocumentShell::openNewProject()
 void DocumentShell::loadCommunication()
 {
     if (m_currentUser)
-        loadCommunicationState(communication, *m_currentUser, communicateKey(), panelName);
+        communication = loadCommunicationState(*m_currentUser, communicateKey(), panelName);
 }
 
 QString DocumentShell::communicateKey() const

@@ -66,8 +66,8 @@ MessageContext EditorController::messageContext() const
 
 SendAllParams EditorController::sendParams() const
 {
-    return documentSendParams(m_shell.communication, m_shell.head.panelCode, m_shell.programFolder(), languageIndex(),
-                              m_environment.errorProc);
+    return editorSendParams(m_shell.communication, m_shell.programFolder(), m_shell.head.panelCode, languageIndex(),
+                            m_environment.errorProc);
 }
 
 void EditorController::synchro()

@@ -20,7 +20,7 @@ PanelTarget PanelCommands::panelTarget(const CommunicationState& state, std::int
     t.portRequest = o.PortRequest;
     t.dfltPortRequestMode = o.DfltPortRequestMode;
     t.checkConnect = o.CheckConnect;
-    t.panelRegistry = editorPanelRegistry();
+    t.panelRegistry = sendwise::core::standardPanelRegistryRef();
     t.defaultPanelName = state.currentPanelName;
     return t;
 }
@@ -103,7 +103,7 @@ bool PanelCommands::communicationSettings(CommunicationState& state, std::int32_
     r.communPath = m_context.programFolder + QStringLiteral("Commun");
     r.panelCode = panelCode;
     r.nameOnlyMode = m_context.nameOnlyMode;
-    r.panelRegistry = editorPanelRegistry();
+    r.panelRegistry = sendwise::core::standardPanelRegistryRef();
     r.defaultLogFileName = state.options.LogFileName;
     r.language = language;
     m_library.setCommunicateOption(r, errorCode);
@@ -114,7 +114,7 @@ void PanelCommands::panelRegistry(const CommunicationState& state, std::int32_t 
                                   std::int32_t& errorCode)
 {
     PanelRegistryRequest r;
-    r.panelRegistry = editorPanelRegistry();
+    r.panelRegistry = sendwise::core::standardPanelRegistryRef();
     r.panelCode = panelCode;
     r.reserved = 0;
     r.currentName = state.currentPanelName;

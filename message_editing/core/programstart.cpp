@@ -2,16 +2,14 @@
 
 #include "panel_link/documents/brickpath.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace messageediting {
 
-QString suiteProgram(const QString& programsFolder, const QString& name)
+QString suiteProgram(const QString& programsFolder, lumiscroll::SuiteProgram program)
 {
-    QString folder = programsFolder;
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder + name;
+    return QDir(programsFolder).filePath(lumiscroll::programFileName(program));
 }
 
 QString readProgramLink(const lumiscroll::registry::Key& currentUser, const QString& valueName,

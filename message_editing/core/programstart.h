@@ -6,6 +6,7 @@
 // beside the running one.
 
 #include "common/language.h"
+#include "common/suiteprograms.h"
 #include "platform/registry/registry.h"
 
 #include <QString>
@@ -19,13 +20,6 @@ namespace messageediting {
 // brick dialogs are handed.
 inline const QString kSuiteSettingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
 
-// The suite's programs as they are named here; the shot editor is
-// "tickerpad", since "editor" is the system's name of its default text
-// editor.
-inline const QString kTickerpadProgram = QStringLiteral("tickerpad");
-inline const QString kGlyphorProgram = QStringLiteral("glyphor");
-inline const QString kPixelsmithProgram = QStringLiteral("pixelsmith");
-inline const QString kMirageProgram = QStringLiteral("mirage");
 
 struct ProgramStart {
     QString program;
@@ -34,8 +28,9 @@ struct ProgramStart {
     bool operator==(const ProgramStart&) const = default;
 };
 
-// The suite's program called name in programsFolder.
-QString suiteProgram(const QString& programsFolder, const QString& name);
+// The suite's program in programsFolder (the running program's folder, as
+// a rule).
+QString suiteProgram(const QString& programsFolder, lumiscroll::SuiteProgram program);
 
 // The link value valueName (stored paths may use backslashes), else
 // fallback. A link that cannot be read keeps the fallback.

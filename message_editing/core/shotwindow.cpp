@@ -78,9 +78,9 @@ void ShotWindow::start(const QStringList& arguments)
 {
     const EditorEnvironment& env = environment();
     m_glyphorLink = readProgramLink(env.currentUser, QStringLiteral("GlyphorLink"),
-                                    suiteProgram(env.programsFolder, kGlyphorProgram));
+                                    suiteProgram(env.programsFolder, lumiscroll::SuiteProgram::Glyphor));
     m_pixelsmithLink = readProgramLink(env.currentUser, QStringLiteral("PixelsmithLink"),
-                                       suiteProgram(env.programsFolder, kPixelsmithProgram));
+                                       suiteProgram(env.programsFolder, lumiscroll::SuiteProgram::Pixelsmith));
     EditorController::start(arguments);
 }
 
@@ -273,7 +273,7 @@ std::optional<std::int32_t> ShotWindow::send(DocumentSend kind)
     params.Send = kind != DocumentSend::Simulate;
     const std::int32_t result = panels().sendAll(params);
     if (kind == DocumentSend::Simulate && result == 0)
-        startProgram(suiteProgram(environment().programsFolder, kMirageProgram),
+        startProgram(suiteProgram(environment().programsFolder, lumiscroll::SuiteProgram::Mirage),
                      {s.sendCopyFile(), QStringLiteral("/z:") + QString::number(s.settings().simulZoom)});
     return result;
 }
