@@ -219,6 +219,7 @@ void MessageEditorForm::startEditor(const QStringList& arguments)
     setLanguage(controller().language());
     updateZoomItems();
     m_started = true;
+    m_applicationTitle = controller().shell().documentName();
     refresh();
     updateCaption();
 }

@@ -107,7 +107,7 @@ TEST_F(TickerpadWindowTest, testSampleShotOpensWithItsBlocks)
     form.setLanguage(Language::English);
     form.show();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tickerpad - welcome.sht [") + path + u']');
-    EXPECT_EQ(form.applicationTitle(), QString());
+    EXPECT_EQ(form.applicationTitle(), QStringLiteral("welcome.sht"));
     const QStringList macros = listRows(&form, "MacroListBox");
     ASSERT_FALSE(macros.isEmpty());
     EXPECT_EQ(macros.first(), QStringLiteral("Welcome"));
