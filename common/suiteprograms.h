@@ -4,6 +4,7 @@
 // build tree's and the install's bin folders hold all of them.
 
 #include <QString>
+#include <QStringList>
 
 namespace lumiscroll {
 
@@ -17,5 +18,14 @@ QString programFileName(SuiteProgram program);
 // The program's full path in the running program's folder (the current
 // folder when there is no application object).
 QString programBesideThis(SuiteProgram program);
+
+// How a program is started: the program, its arguments (never a command
+// line) and the folder it starts in.
+struct ProgramStart {
+    QString program;
+    QStringList arguments;
+    QString workingFolder;
+    bool operator==(const ProgramStart&) const = default;
+};
 
 } // namespace lumiscroll

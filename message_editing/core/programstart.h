@@ -21,12 +21,7 @@ namespace messageediting {
 inline const QString kSuiteSettingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
 
 
-struct ProgramStart {
-    QString program;
-    QStringList arguments;
-    QString workingFolder;
-    bool operator==(const ProgramStart&) const = default;
-};
+using lumiscroll::ProgramStart;
 
 // The suite's program in programsFolder (the running program's folder, as
 // a rule).
