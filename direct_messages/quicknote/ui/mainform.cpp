@@ -9,7 +9,6 @@
 #include "wirelink/wirelink.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QGridLayout>
@@ -67,14 +66,8 @@ const Caption kCaptions[] = {
 
 ToolProfile quicknoteProfile()
 {
-    ToolProfile profile;
-    profile.program = QString::fromUtf16(kProgramName);
-    profile.helpTopic = kHelpTopic;
-    profile.aboutIcon = 7;
-    profile.interDelay = 800;
-    profile.maxPanels = 100;
-    profile.aboutNotice = QStringLiteral("The stored messages of Lumiscroll, sent at once.");
-    return profile;
+    return {.program = QString::fromUtf16(kProgramName), .helpTopic = kHelpTopic, .aboutIcon = 7, .interDelay = 800,
+            .maxPanels = 100, .aboutNotice = QStringLiteral("The stored messages of Lumiscroll, sent at once.")};
 }
 
 QStringList speedNames(Language language)
@@ -84,34 +77,12 @@ QStringList speedNames(Language language)
     return {QStringLiteral("High"), QStringLiteral("Medium"), QStringLiteral("Low")};
 }
 
-QComboBox* namedList(const char* name, QWidget* parent)
-{
-    auto* box = new QComboBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-}
-
-QLabel* namedLabel(const char* name, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setBuddy(buddy);
-    return label;
-}
-
-QPushButton* namedButton(const char* name, QWidget* parent)
-{
-    auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent) : ToolForm(quicknoteProfile(), parent)
 {
     buildWindow();
+    FormShow();
 }
 
 void TMainForm::buildWindow()
@@ -173,25 +144,11 @@ void TMainForm::buildWindow()
     sending->addWidget(m_send);
     sending->addWidget(m_synchro);
 
-    auto* settings = new QHBoxLayout;
-    settings->addWidget(comSettingButton());
-    settings->addWidget(panelRegistryButton());
-    settings->addStretch();
-    settings->addWidget(panelTypeBox());
-
-    auto* bottom = new QHBoxLayout;
-    bottom->addWidget(languageSwitch());
-    bottom->addStretch();
-    bottom->addWidget(aboutButton(), 0, Qt::AlignBottom);
-    bottom->addWidget(closeButton(), 0, Qt::AlignBottom);
-
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(options);
     layout->addLayout(sending);
-    layout->addLayout(settings);
-    layout->addLayout(bottom);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    addSharedRows(layout);
 
     connect(m_nameBox, &QComboBox::activated, this, [this](int index) {
         m_session.nameChanged(m_nameBox->itemText(index));
@@ -237,15 +194,6 @@ void TMainForm::setEditableName(bool editable)
     });
 }
 
-void TMainForm::showEvent(QShowEvent* event)
-{
-    ToolForm::showEvent(event);
-    if (!m_shown) {
-        m_shown = true;
-        FormShow();
-    }
-}
-
 void TMainForm::FormShow()
 {
     const QString lastName = readQuicknoteSettings(tool());
@@ -257,19 +205,18 @@ void TMainForm::FormShow()
     m_session.start(lastName);
     tool().startSending();
     showSession();
+    markStarted();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event)
+registry::Status TMainForm::storeSettings()
 {
-    if (m_shown)
-        (void)writeQuicknoteSettings(tool(), m_session);
-    event->accept();
+    return writeQuicknoteSettings(tool(), m_session);
 }
 
 void TMainForm::refillColorBoxes()
 {
     const int keep = m_keepColorIndex ? m_color->currentIndex() : -1;
-    refillColorBox(*m_color, m_colorCodes, tool().panel(), tool().language(), keep);
+    refillColorBox(*m_color, colorCodeList(), tool().panel(), tool().language(), keep);
     m_session.setColorSet(tool().panel().colorSet);
     MessageControls controls = m_session.controls();
     controls.colorIndex = m_color->currentIndex();
@@ -381,7 +328,7 @@ void TMainForm::reportListOutcome(ListOutcome outcome)
 void TMainForm::SaveMessageBitBtnClick()
 {
     m_session.setControls(readControls());
-    const ListOutcome outcome = m_session.save(m_nameBox->currentText(), m_colorCodes);
+    const ListOutcome outcome = m_session.save(m_nameBox->currentText(), colorCodeList());
     showSession();
     reportListOutcome(outcome);
 }
@@ -389,7 +336,7 @@ void TMainForm::SaveMessageBitBtnClick()
 void TMainForm::NewMessageBitBtnClick()
 {
     m_session.setControls(readControls());
-    const ListOutcome outcome = m_session.addNew(m_nameBox->currentText(), m_colorCodes);
+    const ListOutcome outcome = m_session.addNew(m_nameBox->currentText(), colorCodeList());
     showSession();
     reportListOutcome(outcome);
 }
@@ -404,7 +351,7 @@ void TMainForm::DeleteMessageBitBtnClick()
 void TMainForm::SendMessageBitBtnClick()
 {
     m_session.setControls(readControls());
-    const std::int32_t code = sendwise::withWaitCursor([&] { return sendPanelString(m_session.sendString(m_colorCodes)); });
+    const std::int32_t code = sendwise::withWaitCursor([&] { return sendPanelString(m_session.sendString(colorCodeList())); });
     const CommunicateOptions& o = tool().options();
     if (code != 0 || !o.TimeDateSending)
         return;

@@ -27,7 +27,6 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
 
     const QuicknoteSession& session() const { return m_session; }
-    const QStringList& colorCodes() const { return m_colorCodes; }
 
     // The handlers of the buttons, as the window calls them.
     void SaveMessageBitBtnClick();
@@ -37,13 +36,13 @@ public:
     void SynchroBitBtnClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    registry::Status storeSettings() override;
     void refillColorBoxes() override;
     void applyOwnLanguage(Language language) override;
 
 private:
     void buildWindow();
+    // The settings, the panel and the list read before the window first shows.
     void FormShow();
     // The name box takes typed names, or offers only its items.
     void setEditableName(bool editable);
@@ -55,8 +54,6 @@ private:
     void reportListOutcome(ListOutcome outcome);
 
     QuicknoteSession m_session;
-    QStringList m_colorCodes;
-    bool m_shown = false;
     bool m_keepColorIndex = true;
 
     QComboBox* m_nameBox;

@@ -6,16 +6,21 @@
 #include "shared_dialogs/dialogs/radiogroup.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLoggingCategory>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace directmessages {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcToolForm, "lumiscroll.directtools.window", QtWarningMsg)
 
 using lumiscroll::registry::Root;
 
@@ -32,15 +37,30 @@ QString text(Language language, const char* english, const char* slovak)
     return lumiscroll::pick(language, QString::fromUtf8(english), QString::fromUtf8(slovak));
 }
 
-QPushButton* namedButton(const char* name, QWidget* parent)
+} // namespace
+
+QPushButton* namedButton(const char* objectName, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(QString::fromLatin1(objectName));
     button->setAutoDefault(false);
     return button;
 }
 
-} // namespace
+QComboBox* namedList(const char* objectName, QWidget* parent)
+{
+    auto* box = new QComboBox(parent);
+    box->setObjectName(QString::fromLatin1(objectName));
+    return box;
+}
+
+QLabel* namedLabel(const char* objectName, QWidget* buddy, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QString::fromLatin1(objectName));
+    label->setBuddy(buddy);
+    return label;
+}
 
 void applyCaptions(QWidget* form, std::span<const Caption> captions, Language language)
 {
@@ -119,6 +139,35 @@ ToolForm::ToolForm(ToolProfile profile, QWidget* parent)
     connect(m_about, &QPushButton::clicked, this, &ToolForm::AboutBitBtnClick);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
     connect(m_language, &sendwise::RadioGroup::itemClicked, this, &ToolForm::LangRadioGroupClick);
+}
+
+void ToolForm::addSharedRows(QVBoxLayout* layout)
+{
+    auto* settings = new QHBoxLayout;
+    settings->addWidget(m_comSetting);
+    settings->addWidget(m_panelRegistry);
+    settings->addStretch();
+    settings->addWidget(m_panelTypeBox);
+
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(m_language);
+    bottom->addStretch();
+    bottom->addWidget(m_about, 0, Qt::AlignBottom);
+    bottom->addWidget(m_close, 0, Qt::AlignBottom);
+
+    layout->addLayout(settings);
+    layout->addLayout(bottom);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void ToolForm::closeEvent(QCloseEvent* event)
+{
+    if (m_started) {
+        const registry::Status stored = storeSettings();
+        if (!stored.ok())
+            qCWarning(lcToolForm).noquote() << m_profile.program << "could not store its settings:" << stored.detail();
+    }
+    event->accept();
 }
 
 void ToolForm::refreshPanel()

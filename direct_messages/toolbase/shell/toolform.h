@@ -17,6 +17,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace sendwise {
 class RadioGroup;
@@ -35,6 +36,12 @@ struct Caption {
     const char* hintSlovak = nullptr;
 };
 void applyCaptions(QWidget* form, std::span<const Caption> captions, Language language);
+
+// Controls named for the window's tables: a button that is never the
+// default one, a drop-down list, and a label that names its control.
+QPushButton* namedButton(const char* objectName, QWidget* parent);
+QComboBox* namedList(const char* objectName, QWidget* parent);
+QLabel* namedLabel(const char* objectName, QWidget* buddy, QWidget* parent);
 
 // Sets the items of a list, keeping its selected index.
 void setListItems(QComboBox* box, const QStringList& items);
@@ -62,6 +69,8 @@ public:
 
     DirectTool& tool() { return m_tool; }
     const DirectTool& tool() const { return m_tool; }
+    // The colour code of each item of the colour boxes, in item order.
+    const QStringList& colorCodes() const { return m_colorCodes; }
 
     // The hourglass shows while the panel type dialog runs, then the panel is
     // refreshed.
@@ -79,6 +88,16 @@ protected:
     QPushButton* closeButton() const { return m_close; }
     QWidget* panelTypeBox() const { return m_panelTypeBox; }
     sendwise::RadioGroup* languageSwitch() const { return m_language; }
+    QStringList& colorCodeList() { return m_colorCodes; }
+
+    // Ends the window's layout with the rows of the shared controls; the
+    // window keeps its size.
+    void addSharedRows(QVBoxLayout* layout);
+
+    // Once the window has read its settings, closing it stores them.
+    void markStarted() { m_started = true; }
+    virtual registry::Status storeSettings() = 0;
+    void closeEvent(QCloseEvent* event) override;
 
     // Panel properties of the panel code, the model label and the colour
     // boxes.
@@ -100,6 +119,8 @@ protected:
 private:
     ToolProfile m_profile;
     DirectTool m_tool;
+    QStringList m_colorCodes;
+    bool m_started = false;
     QPushButton* m_comSetting;
     QPushButton* m_panelRegistry;
     QPushButton* m_panelModel;

@@ -7,10 +7,8 @@
 #include "direct_messages/core/defaultmessages.h"
 #include "direct_messages/core/storedmessagelist.h"
 #include "direct_messages/quicknote/core/quicknotesettings.h"
-#include "shared_dialogs/core/communicateoptions.h"
-#include "shared_dialogs/core/panelchoice.h"
+#include "direct_messages/toolbase/shell/tests/toolformfixture.h"
 #include "shared_dialogs/dialogs/radiogroup.h"
-#include "tools/panel_emulator/panelemulator.h"
 
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/qtprinters.h"
@@ -26,81 +24,52 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
 
 namespace directmessages::quicknote {
 namespace {
 
 using namespace lumiscroll::test;
-using panel_emulator::MessageKind;
-using panel_emulator::PanelEmulator;
-using sendwise::core::CommunicateGroup;
-using sendwise::core::CommunicateRegistry;
+using test::MessageKind;
+using test::PanelEmulator;
 namespace reg = lumiscroll::registry;
-
-constexpr auto kWait = std::chrono::seconds(5);
 
 reg::Key root()
 {
-    return reg::Store::standard().rootKey(reg::Root::CurrentUser);
+    return test::currentUserRoot();
 }
 
-class QuicknoteFormTest : public testing::Test {
+class QuicknoteFormTest : public test::ToolFormFixture {
 protected:
+    QuicknoteFormTest() : ToolFormFixture(QString::fromUtf16(kProgramName)) { }
+
     void SetUp() override
     {
-        clearRegistry();
-        QString error;
-        ASSERT_TRUE(panel.start(&error)) << error.toStdString();
-        ports.emplace([this](std::int32_t) { return QStringList{panel.portPath()}; });
-        sendTo(panel.portPath());
+        (void)root().deleteSubkey(QString::fromUtf16(kMessagesListKey));
+        ToolFormFixture::SetUp();
     }
     void TearDown() override
     {
         form.reset();
-        clearRegistry();
-    }
-    static void clearRegistry()
-    {
         (void)root().deleteSubkey(QString::fromUtf16(kMessagesListKey));
-        (void)root().deleteSubkey(toolSettingsKey(QString::fromUtf16(kProgramName)));
+        ToolFormFixture::TearDown();
     }
 
-    static CommunicateRegistry options()
-    {
-        return CommunicateRegistry(root(), toolSettingsKey(QString::fromUtf16(kProgramName)) +
-                                               QStringLiteral("\\Communicate"));
-    }
-    // The options the window reads at start: the given port, errors shown
-    // in the timed report.
-    static void sendTo(const QString& port)
-    {
-        const CommunicateRegistry o = options();
-        for (CommunicateGroup g : {CommunicateGroup::General, CommunicateGroup::Details})
-            ASSERT_TRUE(o.ensureCurrent(g).ok());
-        ASSERT_TRUE(o.writeText(CommunicateGroup::General, QStringLiteral("DefaultPort"), port).ok());
-        ASSERT_TRUE(o.writeNumber(CommunicateGroup::General, QStringLiteral("DefaultAddress"), 21).ok());
-        ASSERT_TRUE(o.writeNumber(CommunicateGroup::General, QStringLiteral("ReportErrorMode"), 1).ok());
-        ASSERT_TRUE(o.writeNumber(CommunicateGroup::General, QStringLiteral("ErrorShowTime"), 300).ok());
-    }
     static void storeDefaults()
     {
         for (const StoredMessage& message : defaultStoredMessages())
             ASSERT_TRUE(writeStoredMessage(root(), message));
     }
-    static void storeLastName(const QString& name)
+    void storeLastName(const QString& name) const
     {
-        const auto key = root().openSubkey(toolSettingsKey(QString::fromUtf16(kProgramName)), reg::OpenMode::Create);
+        const auto key = root().openSubkey(settingsKey(), reg::OpenMode::Create);
         ASSERT_TRUE(key);
         ASSERT_TRUE(key->writeString(QStringLiteral("LastMesName"), name));
     }
 
     TMainForm* open()
     {
-        form = std::make_unique<TMainForm>();
-        form->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form = test::openForm<TMainForm>();
         return form.get();
     }
     template <class T>
@@ -132,29 +101,6 @@ protected:
         QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
     }
-    // What the panel received besides connection requests, once count such
-    // messages are there.
-    std::vector<panel_emulator::DecodedMessage> received(std::size_t count)
-    {
-        const std::size_t requests = static_cast<std::size_t>(panel.connectionRequests());
-        EXPECT_TRUE(panel.waitForMessages(requests + count, kWait)) << panel.messageCount();
-        std::vector<panel_emulator::DecodedMessage> messages;
-        for (const auto& message : panel.messages())
-            if (message.kind != MessageKind::ConnectionRequest)
-                messages.push_back(message);
-        return messages;
-    }
-    // Sends go straight to the panel: no connection check, no mark after.
-    static void quickSends()
-    {
-        const CommunicateRegistry o = options();
-        ASSERT_TRUE(o.writeNumber(CommunicateGroup::General, QStringLiteral("CheckConnect"), 0).ok());
-        ASSERT_TRUE(o.writeNumber(CommunicateGroup::General, QStringLiteral("SynchroManualy"), 1).ok());
-        ASSERT_TRUE(o.writeNumber(CommunicateGroup::General, QStringLiteral("TimeDateSending"), 0).ok());
-    }
-
-    PanelEmulator panel;
-    std::optional<sendwise::core::ScopedPortLister> ports;
     std::unique_ptr<TMainForm> form;
 };
 
@@ -310,7 +256,7 @@ TEST_F(QuicknoteFormTest, testTheSettingsAtCloseComeBackAtTheNextStart)
     pickName(QStringLiteral("Správa 1"));
     typeMessage(QStringLiteral("changed"));
     form->close();
-    const auto key = root().openSubkey(toolSettingsKey(QString::fromUtf16(kProgramName)));
+    const auto key = root().openSubkey(settingsKey());
     ASSERT_TRUE(key);
     EXPECT_EQ(key->readString(QStringLiteral("LastMesName")), QStringLiteral("<Dátum bežiaci>"));
     EXPECT_EQ(key->readString(QStringLiteral("PanelName")), QStringLiteral("All panels"));
@@ -343,7 +289,7 @@ TEST_F(QuicknoteFormTest, testTheLanguageSwitchRenamesAndKeepsTheChoices)
 
 TEST_F(QuicknoteFormTest, testAStoredLanguageOfTwoShowsEnglish)
 {
-    const auto key = root().openSubkey(toolSettingsKey(QString::fromUtf16(kProgramName)), reg::OpenMode::Create);
+    const auto key = root().openSubkey(settingsKey(), reg::OpenMode::Create);
     ASSERT_TRUE(key);
     ASSERT_TRUE(key->writeInt32(QStringLiteral("Language"), 2));
     open();
