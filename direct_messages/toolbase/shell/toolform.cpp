@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace directmessages {
@@ -260,6 +261,17 @@ void ToolForm::AboutBitBtnClick()
 void ToolForm::LangRadioGroupClick(int index)
 {
     setLanguage(index);
+}
+
+void ToolForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_placed || screen() == nullptr)
+        return;
+    m_placed = true;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
 }
 
 void ToolForm::keyPressEvent(QKeyEvent* event)

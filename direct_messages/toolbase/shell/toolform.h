@@ -115,12 +115,15 @@ protected:
     virtual void applyOwnLanguage(Language language) = 0;
 
     void keyPressEvent(QKeyEvent* event) override;
+    // The window opens in the middle of its screen.
+    void showEvent(QShowEvent* event) override;
 
 private:
     ToolProfile m_profile;
     DirectTool m_tool;
     QStringList m_colorCodes;
     bool m_started = false;
+    bool m_placed = false;
     QPushButton* m_comSetting;
     QPushButton* m_panelRegistry;
     QPushButton* m_panelModel;

@@ -18,6 +18,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -145,6 +146,87 @@ TEST_F(QuicknoteFormTest, testABuiltInMessageIsSentAsStoredAndItsControlsAreClos
     const auto messages = received(1);
     ASSERT_FALSE(messages.empty());
     EXPECT_EQ(messages[0].commandText, QStringLiteral("F1,R,T50"));
+}
+
+TEST_F(QuicknoteFormTest, testWithManualEntryTheTimeWindowFollowsTheMessage)
+{
+    quickSends();
+    const auto o = options();
+    ASSERT_TRUE(o.writeNumber(sendwise::core::CommunicateGroup::General, QStringLiteral("TimeDateSending"), 1).ok());
+    ASSERT_TRUE(o.writeNumber(sendwise::core::CommunicateGroup::Details, QStringLiteral("SendTDMode"), 1).ok());
+    storeDefaults();
+    storeLastName(QStringLiteral("<Hodiny - zelené>"));
+    open();
+    QString caption;
+    whenWindowShown(QStringLiteral("TEntryTDForm"), [&caption](QWidget* w) {
+        caption = w->windowTitle();
+        click(w, QStringLiteral("BySytemBitBtn"));
+    });
+    click(form.get(), QStringLiteral("SendMessageBitBtn"));
+    EXPECT_EQ(caption, QStringLiteral("Manualy entry date and time"));
+    const auto messages = received(2);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0].commandText, QStringLiteral("F0,G,T50"));
+    EXPECT_EQ(messages[1].kind, MessageKind::TimeDate);
+    EXPECT_EQ(messages[1].timeText.size(), 8) << messages[1].timeText.toStdString();
+}
+
+TEST_F(QuicknoteFormTest, testSynchroSendsTheMarkToThePanelInUse)
+{
+    quickSends();
+    open();
+    click(form.get(), QStringLiteral("SynchroBitBtn"));
+    const auto messages = received(1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].kind, MessageKind::VarFlag);
+    EXPECT_EQ(messages[0].variableNumber, 6);
+    EXPECT_EQ(messages[0].address, 21);
+}
+
+TEST_F(QuicknoteFormTest, testSendsGoWhereTheCommunicationSettingsSayAfterTheirDialog)
+{
+    quickSends();
+    storeDefaults();
+    storeLastName(QStringLiteral("<Hodiny bold - žlté>"));
+    open();
+    whenWindowShown(QStringLiteral("TSetCommunicateForm"), [this](QWidget* w) {
+        // What the dialog writes when the address list loses the focus.
+        ASSERT_TRUE(options()
+                        .writeNumber(sendwise::core::CommunicateGroup::General, QStringLiteral("DefaultAddress"), 40)
+                        .ok());
+        click(w, QStringLiteral("CloseBitBtn"));
+    });
+    click(form.get(), QStringLiteral("ComSettingBitBtn"));
+    click(form.get(), QStringLiteral("SendMessageBitBtn"));
+    const auto messages = received(1);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].address, 40);
+    EXPECT_EQ(messages[0].commandText, QStringLiteral("F1,Y,T50"));
+}
+
+TEST_F(QuicknoteFormTest, testAnotherPanelTypeRefillsTheColourBox)
+{
+    storeDefaults();
+    storeLastName(QStringLiteral("Správa 1"));
+    open();
+    QString chosen;
+    whenWindowShown(QStringLiteral("TSelectPanelModelForm"), [&chosen](QWidget* w) {
+        click(w, QStringLiteral("AllBitBtn"));
+        auto* types = getChild<QListWidget>(w, QStringLiteral("TypesListBox"));
+        ASSERT_NE(types, nullptr);
+        // A one-colour model: its colour list is "Dark Red" and "Red".
+        const auto found = types->findItems(QStringLiteral("TMS 1120 R"), Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        types->setCurrentItem(found.first());
+        chosen = found.first()->text();
+        click(w, QStringLiteral("OKBitBtn"));
+    });
+    click(form.get(), QStringLiteral("PanelModelBitBtn"));
+    EXPECT_EQ(textOf(form.get(), QStringLiteral("PanelNameStaticText")), chosen);
+    auto* colour = control<QComboBox>("ColorBox");
+    ASSERT_EQ(colour->count(), 2);
+    EXPECT_EQ(colour->itemText(0), QStringLiteral("Dark Red"));
+    EXPECT_EQ(form->colorCodes(), (QStringList{QStringLiteral("G"), QStringLiteral("Y")}));
 }
 
 TEST_F(QuicknoteFormTest, testAFailedSendIsShownAndSendsNoTimeAndDate)
