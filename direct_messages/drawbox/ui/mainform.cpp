@@ -293,11 +293,11 @@ void TMainForm::showBackground()
 void TMainForm::updateEnabledControls()
 {
     const bool automatic = m_lotsMode->itemIndex() == static_cast<int>(LotsMode::Automatic);
-    for (const char* name : {"LotsSpinEdit", "LotsAfterStaticText", "LotsSecondsStaticText"})
-        findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(automatic);
-    for (const char* name : {"ResultOnSpinEdit", "ResultOffSpinEdit", "ResultOnStaticText", "ResultOffStaticText",
-                             "ResultOnUnitStaticText", "ResultOffUnitStaticText"})
-        findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(m_flash->isChecked());
+    setEnabledByName(this, {"LotsSpinEdit", "LotsAfterStaticText", "LotsSecondsStaticText"}, automatic);
+    setEnabledByName(this,
+                     {"ResultOnSpinEdit", "ResultOffSpinEdit", "ResultOnStaticText", "ResultOffStaticText",
+                      "ResultOnUnitStaticText", "ResultOffUnitStaticText"},
+                     m_flash->isChecked());
 }
 
 void TMainForm::send(const QString& command, bool busy)

@@ -293,12 +293,12 @@ void TMainForm::showSession()
 
     const bool enabled = m_session.messageControlsEnabled();
     const bool glide = c.mode == MessageMode::Glide;
-    for (QWidget* w : std::initializer_list<QWidget*>{m_messageEdit, m_mode, m_color, m_font})
-        w->setEnabled(enabled);
-    for (const char* name : {"SpeedComboBox", "SpeedStaticText", "ShiftOutCheckBox"})
-        findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(enabled && glide);
-    for (const char* name : {"FlashSpeedComboBox", "FlashSpeedStaticText", "FlashingCheckBox"})
-        findChild<QWidget*>(QString::fromLatin1(name))->setEnabled(enabled && !glide);
+    setEnabledByName(this,
+                     {"MessageEdit", "MessageStaticText", "ModeRadioGroup", "ColorBox", "ColorStaticText",
+                      "FontComboBox", "FontStaticText"},
+                     enabled);
+    setEnabledByName(this, {"SpeedComboBox", "SpeedStaticText", "ShiftOutCheckBox"}, enabled && glide);
+    setEnabledByName(this, {"FlashSpeedComboBox", "FlashSpeedStaticText", "FlashingCheckBox"}, enabled && !glide);
     m_save->setEnabled(m_session.saveEnabled());
     m_new->setEnabled(m_session.newEnabled());
     m_delete->setEnabled(m_session.deleteEnabled());
@@ -351,7 +351,8 @@ void TMainForm::DeleteMessageBitBtnClick()
 void TMainForm::SendMessageBitBtnClick()
 {
     m_session.setControls(readControls());
-    const std::int32_t code = sendwise::withWaitCursor([&] { return sendPanelString(m_session.sendString(colorCodeList())); });
+    const QString command = m_session.sendString(colorCodes());
+    const std::int32_t code = sendwise::withWaitCursor([&] { return sendPanelString(command); });
     const CommunicateOptions& o = tool().options();
     if (code != 0 || !o.TimeDateSending)
         return;

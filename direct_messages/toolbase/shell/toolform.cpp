@@ -83,6 +83,13 @@ void applyCaptions(QWidget* form, std::span<const Caption> captions, Language la
     }
 }
 
+void setEnabledByName(QWidget* form, std::initializer_list<const char*> objectNames, bool enabled)
+{
+    for (const char* name : objectNames)
+        if (auto* control = form->findChild<QWidget*>(QString::fromLatin1(name)))
+            control->setEnabled(enabled);
+}
+
 void setListItems(QComboBox* box, const QStringList& items)
 {
     const QSignalBlocker quiet(box);

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 class QComboBox;
@@ -42,6 +43,9 @@ void applyCaptions(QWidget* form, std::span<const Caption> captions, Language la
 QPushButton* namedButton(const char* objectName, QWidget* parent);
 QComboBox* namedList(const char* objectName, QWidget* parent);
 QLabel* namedLabel(const char* objectName, QWidget* buddy, QWidget* parent);
+
+// Enables or disables the named controls of form together.
+void setEnabledByName(QWidget* form, std::initializer_list<const char*> objectNames, bool enabled);
 
 // Sets the items of a list, keeping its selected index.
 void setListItems(QComboBox* box, const QStringList& items);
