@@ -356,7 +356,7 @@ void TMainForm::SendMessageBitBtnClick()
     const CommunicateOptions& o = tool().options();
     if (code != 0 || !o.TimeDateSending)
         return;
-    const SendTarget& target = tool().target();
+    const CommunicationState& target = tool().target();
     std::int32_t errorCode = 0;
     QString errorText;
     // The entry window is used with the normal cursor; it shows the
@@ -378,7 +378,7 @@ void TMainForm::SendMessageBitBtnClick()
 void TMainForm::SynchroBitBtnClick()
 {
     const CommunicateOptions& o = tool().options();
-    const SendTarget& target = tool().target();
+    const CommunicationState& target = tool().target();
     const sendwise::core::PanelRegistryRef panels = sendwise::core::standardPanelRegistryRef();
     std::int32_t maxPanels = panels.MaxPanels;
     std::int32_t errorCode = 0;
@@ -388,7 +388,7 @@ void TMainForm::SynchroBitBtnClick()
                                         target.port, QString::fromUtf16(kCommParam), target.address,
                                         tool().panel().code, o.PortRequest, o.DfltPortRequestMode, o.CheckConnect,
                                         panels.RegRoot, panels.PanelRegistryKey, panels.PanelKeyPrefix,
-                                        panels.PanelValuePrefix, maxPanels, true, target.panelName, errorCode,
+                                        panels.PanelValuePrefix, maxPanels, true, target.currentPanelName, errorCode,
                                         errorText, tool().languageIndex(), sendwise::showErrorText);
     });
 }

@@ -1,8 +1,6 @@
 #include "direct_messages/toolbase/core/directtool.h"
 
 #include "common/suitefolder.h"
-#include "sendwise/sendwise.h"
-#include "shared_dialogs/core/panelregistry.h"
 #include "wirelink/wirelink.h"
 
 #include <QLoggingCategory>
@@ -47,62 +45,6 @@ PanelKind panelKindOf(PanelCode code)
     kind.colorMode = colorMode;
     kind.colorSet = colorSet;
     return kind;
-}
-
-QStringList defaultRowAddresses()
-{
-    return sendwise::core::defaultRowAddresses();
-}
-
-std::optional<SendTarget> registeredTarget(const QString& name, const SendTarget& defaults)
-{
-    const sendwise::core::PanelRegistryRef ref = sendwise::core::standardPanelRegistryRef();
-    std::int32_t index = 0;
-    if (!sendwise::ExistsPanelNameInRegistry(name, index, ref.RegRoot, ref.PanelRegistryKey, ref.PanelKeyPrefix,
-                                             ref.PanelValuePrefix, {}))
-        return std::nullopt;
-    SendTarget target = defaults;
-    // The export takes the value prefix in the name and port outputs.
-    target.panelName = ref.PanelValuePrefix;
-    target.port = ref.PanelValuePrefix;
-    if (sendwise::GetPanParameterFromReg(ref.RegRoot, ref.PanelRegistryKey, ref.PanelKeyPrefix, index,
-                                         target.panelName, defaults.panelName, target.port, defaults.port,
-                                         target.address, defaults.address, target.rowAddresses,
-                                         defaultRowAddresses(), {}) != 1)
-        return std::nullopt;
-    return target;
-}
-
-namespace {
-
-SendTarget optionsTarget(const SendTarget& inUse, const CommunicateOptions& options)
-{
-    SendTarget target = inUse;
-    target.panelName = options.DefaultPanelName;
-    target.port = options.DefaultPort;
-    target.address = options.DefaultAddress;
-    return target;
-}
-
-} // namespace
-
-SendTarget startTarget(const CommunicateOptions& options, const QString& startPanelName)
-{
-    const SendTarget fromOptions = optionsTarget(SendTarget{}, options);
-    if (options.DfltPortRequestMode)
-        if (std::optional<SendTarget> registered = registeredTarget(startPanelName, fromOptions))
-            return *registered;
-    return fromOptions;
-}
-
-SendTarget targetAfterSettings(const SendTarget& inUse, const QString& previousDefaultPanelName,
-                               const CommunicateOptions& options)
-{
-    if (!options.DfltPortRequestMode)
-        return optionsTarget(inUse, options);
-    if (options.DefaultPanelName == previousDefaultPanelName)
-        return inUse;
-    return registeredTarget(options.DefaultPanelName, inUse).value_or(inUse);
 }
 
 DirectTool::DirectTool(const QString& program) : m_program(program), m_settingsKey(toolSettingsKey(program)) { }
@@ -165,21 +107,19 @@ void DirectTool::readCommonSettings()
 
 void DirectTool::startSending()
 {
-    m_options = sendwise::readCommunicateOptions(registry::Root::CurrentUser, communicateKey());
-    m_target = startTarget(m_options, m_startPanelName);
+    m_communication = messageediting::loadCommunicationState(currentUserRoot(), communicateKey(), m_startPanelName);
 }
 
-void DirectTool::optionsChanged(const QString& previousDefaultPanelName)
+void DirectTool::optionsChanged()
 {
-    m_options = sendwise::readCommunicateOptions(registry::Root::CurrentUser, communicateKey());
-    m_target = targetAfterSettings(m_target, previousDefaultPanelName, m_options);
+    (void)messageediting::followCommunicationDialog(m_communication, currentUserRoot(), communicateKey());
 }
 
 registry::Status DirectTool::writeCommonSettings(const registry::Key& key) const
 {
     qCDebug(lcDirectTool).noquote() << "writing the settings of" << m_program;
     WriteChain chain;
-    chain.add(key.writeString(kPanelNameValue, m_target.panelName));
+    chain.add(key.writeString(kPanelNameValue, m_communication.currentPanelName));
     chain.add(key.writeInt32(kLanguageValue, languageIndex()));
     chain.add(key.writeInt32(kPanelCodeValue, m_panel.code));
     return chain.status();

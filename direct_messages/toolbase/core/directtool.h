@@ -1,7 +1,8 @@
 #pragma once
 // What Quicknote and Drawbox share below their windows: the program's
-// settings key, the panel type in use with its colour class, the
-// communication options and the panel that the sends go to.
+// settings key, the panel type in use with its colour class, and the
+// communication state (options and the panel the sends go to) that the
+// message editors keep too.
 //
 // Registry
 //   The settings key of a tool is HKEY_CURRENT_USER
@@ -14,6 +15,7 @@
 
 #include "common/language.h"
 #include "common/panelcode.h"
+#include "message_editing/core/communicationstate.h"
 #include "platform/registry/registry.h"
 #include "shared_dialogs/core/communicateoptions.h"
 
@@ -27,6 +29,7 @@ namespace directmessages {
 
 using lumiscroll::Language;
 using lumiscroll::PanelCode;
+using messageediting::CommunicationState;
 using sendwise::core::CommunicateOptions;
 namespace registry = lumiscroll::registry;
 
@@ -50,34 +53,6 @@ struct PanelKind {
 // The kind of a known code; an unknown code falls back to the single-row
 // default, "TMS 1120 C" with colour mode 0 and colour set 1.
 PanelKind panelKindOf(PanelCode code);
-
-// "16" to "22": the row addresses of a panel that has none registered.
-QStringList defaultRowAddresses();
-
-// Where the sends go.
-struct SendTarget {
-    QString panelName = QString::fromUtf16(kAllPanels);
-    QString port;
-    std::int32_t address = 0;
-    QStringList rowAddresses = defaultRowAddresses();
-    bool operator==(const SendTarget&) const = default;
-};
-
-// The panel of the suite's panel registry called name (exact comparison),
-// its missing values taken from defaults (the row addresses from
-// defaultRowAddresses()); nothing when no panel has that name.
-std::optional<SendTarget> registeredTarget(const QString& name, const SendTarget& defaults);
-
-// At start: the options' default panel name, port and address; in the
-// panel-name mode the panel stored at close instead, when it is registered.
-SendTarget startTarget(const CommunicateOptions& options, const QString& startPanelName);
-
-// After the communication settings dialog, with the options read again. In
-// the panel-name mode only a changed default panel name that is registered
-// moves the sends to that panel; otherwise they go to the options' default
-// panel name, port and address.
-SendTarget targetAfterSettings(const SendTarget& inUse, const QString& previousDefaultPanelName,
-                               const CommunicateOptions& options);
 
 // The state both tools keep beside their own: settings key, panel type,
 // language, communication options and the panel in use.
@@ -103,8 +78,9 @@ public:
     void setLanguage(int index);
     int languageIndex() const { return static_cast<int>(m_language); }
 
-    const CommunicateOptions& options() const { return m_options; }
-    const SendTarget& target() const { return m_target; }
+    const CommunicateOptions& options() const { return m_communication.options; }
+    // Where the sends go: port, address, panel name and row addresses.
+    const CommunicationState& target() const { return m_communication; }
 
     // The settings key below the current user's root, when it exists.
     std::optional<registry::Key> openSettings() const;
@@ -116,11 +92,12 @@ public:
     void readCommonSettings();
     const QString& startPanelName() const { return m_startPanelName; }
 
-    // Reads the communication options and sets the panel in use as at start.
+    // Reads the communication options; the sends go to their default panel,
+    // or in the panel-name mode to the start panel when it is registered.
     void startSending();
-    // After the settings dialog: reads the options again and moves the
-    // panel in use as targetAfterSettings says.
-    void optionsChanged(const QString& previousDefaultPanelName);
+    // After the settings dialog: the options are read again and the sends
+    // follow them (messageediting::followCommunicationDialog).
+    void optionsChanged();
 
     // Writes "PanelName" (the panel in use), "Language" and "PanelCode"
     // into key.
@@ -131,8 +108,7 @@ private:
     QString m_settingsKey;
     PanelKind m_panel;
     Language m_language = Language::English;
-    CommunicateOptions m_options;
-    SendTarget m_target;
+    CommunicationState m_communication;
     QString m_startPanelName = QString::fromUtf16(kAllPanels);
 };
 

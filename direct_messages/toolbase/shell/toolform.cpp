@@ -203,7 +203,7 @@ void ToolForm::setLanguage(int index)
 std::int32_t ToolForm::sendPanelString(const QString& command)
 {
     const CommunicateOptions& o = m_tool.options();
-    const SendTarget& target = m_tool.target();
+    const CommunicationState& target = m_tool.target();
     const sendwise::core::PanelRegistryRef panels = sendwise::core::standardPanelRegistryRef();
     std::int32_t maxPanels = panels.MaxPanels;
     std::int32_t errorCode = 0;
@@ -213,13 +213,12 @@ std::int32_t ToolForm::sendPanelString(const QString& command)
         o.ReportErrorMode, o.ErrorShowTime, m_tool.languageIndex(), true, true, o.AutoSynchro, m_profile.interDelay,
         target.port, QString::fromUtf16(kCommParam), target.address, m_tool.panel().code, 1, o.PortRequest,
         o.DfltPortRequestMode, o.CheckConnect, panels.RegRoot, panels.PanelRegistryKey, panels.PanelKeyPrefix,
-        panels.PanelValuePrefix, maxPanels, true, target.panelName, errorCode, errorText, sendwise::showErrorText);
+        panels.PanelValuePrefix, maxPanels, true, target.currentPanelName, errorCode, errorText, sendwise::showErrorText);
 }
 
 void ToolForm::ComSettingBitBtnClick()
 {
     sendwise::WaitCursor hourglass;
-    const QString previous = m_tool.options().DefaultPanelName;
     const sendwise::core::PanelRegistryRef panels = sendwise::core::standardPanelRegistryRef();
     std::int32_t errorCode = 0;
     QString errorText;
@@ -228,7 +227,7 @@ void ToolForm::ComSettingBitBtnClick()
                                    panels.RegRoot, panels.PanelRegistryKey, panels.PanelKeyPrefix,
                                    panels.PanelValuePrefix, m_tool.logFileName(), errorCode, errorText, nullptr,
                                    m_tool.languageIndex(), sendwise::showErrorText);
-    m_tool.optionsChanged(previous);
+    m_tool.optionsChanged();
 }
 
 void ToolForm::PanelRegistryBitBtnClick()
@@ -240,7 +239,7 @@ void ToolForm::PanelRegistryBitBtnClick()
     QString errorText;
     sendwise::EditPanelRegistry(panels.RegRoot, panels.PanelRegistryKey, panels.PanelKeyPrefix,
                                 panels.PanelValuePrefix, maxPanels, true, m_tool.panel().code, 0,
-                                m_tool.target().panelName, errorCode, errorText, nullptr, m_tool.languageIndex(),
+                                m_tool.target().currentPanelName, errorCode, errorText, nullptr, m_tool.languageIndex(),
                                 sendwise::showErrorText);
 }
 

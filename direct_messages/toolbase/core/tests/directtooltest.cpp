@@ -38,15 +38,6 @@ protected:
         ASSERT_TRUE(panels.write(index, RegisteredPanel{name, port, address,
                                                         {QStringLiteral("30"), QStringLiteral("31")}}));
     }
-    static CommunicateOptions options(bool byName, const QString& panelName)
-    {
-        CommunicateOptions o;
-        o.DefaultPort = QStringLiteral("ttyUSB3");
-        o.DefaultAddress = 17;
-        o.DefaultPanelName = panelName;
-        o.DfltPortRequestMode = byName;
-        return o;
-    }
 };
 
 TEST_F(DirectToolTest, testAKnownCodeGivesItsModelAndAnUnknownOneTheDefault)
@@ -59,43 +50,29 @@ TEST_F(DirectToolTest, testAKnownCodeGivesItsModelAndAnUnknownOneTheDefault)
     EXPECT_EQ(panelKindOf(0), PanelKind{});
 }
 
-TEST_F(DirectToolTest, testAtStartTheStoredPanelIsUsedOnlyByNameAndWhenRegistered)
+// The panel stored at close is where the sends go at the next start, when
+// it is still registered and the options choose panels by name.
+TEST_F(DirectToolTest, testTheStoredPanelIsInUseAtStartWhenRegistered)
 {
     registerPanel(0, QStringLiteral("Hall"), QStringLiteral("ttyACM0"), 33);
-    const SendTarget byName = startTarget(options(true, QStringLiteral("All panels")), QStringLiteral("Hall"));
-    EXPECT_EQ(byName.panelName, QStringLiteral("Hall"));
-    EXPECT_EQ(byName.port, QStringLiteral("ttyACM0"));
-    EXPECT_EQ(byName.address, 33);
-    EXPECT_EQ(byName.rowAddresses.size(), 7);
-    EXPECT_EQ(byName.rowAddresses.value(0), QStringLiteral("30"));
+    const auto key = root().openSubkey(toolSettingsKey(QStringLiteral("Testtool")), reg::OpenMode::Create);
+    ASSERT_TRUE(key);
+    ASSERT_TRUE(key->writeString(QStringLiteral("PanelName"), QStringLiteral("Hall")));
 
-    const SendTarget unregistered = startTarget(options(true, QStringLiteral("All panels")), QStringLiteral("Gone"));
-    EXPECT_EQ(unregistered.panelName, QStringLiteral("All panels"));
-    EXPECT_EQ(unregistered.port, QStringLiteral("ttyUSB3"));
-    EXPECT_EQ(unregistered.address, 17);
+    DirectTool tool(QStringLiteral("Testtool"));
+    tool.readCommonSettings();
+    tool.startSending();
+    EXPECT_TRUE(tool.options().DfltPortRequestMode);
+    EXPECT_EQ(tool.target().currentPanelName, QStringLiteral("Hall"));
+    EXPECT_EQ(tool.target().port, QStringLiteral("ttyACM0"));
+    EXPECT_EQ(tool.target().address, 33);
+    EXPECT_EQ(tool.target().rowAddresses.value(1), QStringLiteral("31"));
 
-    const SendTarget byPort = startTarget(options(false, QStringLiteral("All panels")), QStringLiteral("Hall"));
-    EXPECT_EQ(byPort.port, QStringLiteral("ttyUSB3"));
-}
-
-TEST_F(DirectToolTest, testAfterTheSettingsOnlyAChangedRegisteredNameMovesTheSendsByName)
-{
-    registerPanel(0, QStringLiteral("Hall"), QStringLiteral("ttyACM0"), 33);
-    SendTarget inUse;
-    inUse.panelName = QStringLiteral("Door");
-    inUse.port = QStringLiteral("ttyS1");
-    inUse.address = 20;
-
-    EXPECT_EQ(targetAfterSettings(inUse, QStringLiteral("Hall"), options(true, QStringLiteral("Hall"))), inUse);
-    EXPECT_EQ(targetAfterSettings(inUse, QStringLiteral("Door"), options(true, QStringLiteral("Gone"))), inUse);
-    const SendTarget moved = targetAfterSettings(inUse, QStringLiteral("Door"), options(true, QStringLiteral("Hall")));
-    EXPECT_EQ(moved.port, QStringLiteral("ttyACM0"));
-    EXPECT_EQ(moved.address, 33);
-
-    const SendTarget byPort = targetAfterSettings(inUse, QStringLiteral("Door"), options(false, QStringLiteral("X")));
-    EXPECT_EQ(byPort.panelName, QStringLiteral("X"));
-    EXPECT_EQ(byPort.port, QStringLiteral("ttyUSB3"));
-    EXPECT_EQ(byPort.address, 17);
+    ASSERT_TRUE(key->writeString(QStringLiteral("PanelName"), QStringLiteral("Gone")));
+    tool.readCommonSettings();
+    tool.startSending();
+    EXPECT_EQ(tool.target().currentPanelName, QStringLiteral("All panels"));
+    EXPECT_EQ(tool.target().port, tool.options().DefaultPort);
 }
 
 TEST_F(DirectToolTest, testTheCommonValuesGoBackAndForthAndALanguageOfTwoIsEnglish)
