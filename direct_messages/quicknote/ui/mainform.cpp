@@ -367,12 +367,16 @@ void TMainForm::SendMessageBitBtnClick()
                                   errorCode, errorText, tool().languageIndex(), sendwise::showErrorText);
         return;
     }
-    sendwise::withWaitCursor([&] {
+    const std::int32_t timeCode = sendwise::withWaitCursor([&] {
         return wirelink::SendTimeDate(tool().panel().code, tool().logFileName(), false,
                                       sendwise::core::daysFromDateTime(QDateTime::currentDateTime()), target.port,
                                       QString::fromUtf16(kCommParam), target.address, errorCode, errorText,
                                       tool().languageIndex(), sendwise::showErrorText);
     });
+    // As after the manual entry: a panel whose clock was not set is told.
+    if (timeCode != 0)
+        sendwise::ErrorMessage(timeCode, 0, target.port, QStringLiteral("SendTimeDate"), QString(), QString(),
+                               o.ReportErrorMode, o.ErrorShowTime, tool().languageIndex());
 }
 
 void TMainForm::SynchroBitBtnClick()
