@@ -277,8 +277,10 @@ int32_t SendFontAll(const QString& File, int32_t Slot, const SendAllParams& Rest
 // --- helpers for the suite's windows (GUI thread) ---
 
 // One text of a window in both languages, for the objects of that name
-// below the window: actions and menus get the caption, actions also the
-// hint (tool tip and status tip) where one is given.
+// below the window: actions, buttons, check boxes and labels get the
+// caption as their text, menus and group boxes as their title (no caption:
+// the text stays); a hint becomes the tool tip (of an action also its
+// status tip).
 struct Caption {
     const char* objectName;
     const char* english;
