@@ -9,6 +9,7 @@
 // thread that waits for such a worker must do so with waitForWorker.
 
 #include "common/errorproc.h"
+#include "common/language.h"
 #include "shared_dialogs/core/communicateoptions.h"
 #include "shared_dialogs/core/guithread.h"
 #include "shared_dialogs/core/multirowsend.h"
@@ -21,6 +22,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 #include <utility>
 
 class QWidget;
@@ -296,6 +298,21 @@ using core::MLSendAllParams;
 int32_t MLSendAll(const MLSendAllParams& Params);
 
 // --- helpers for the suite's windows (GUI thread) ---
+
+// One text of a window in both languages, for the objects of that name
+// below the window: actions, buttons, check boxes and labels get the
+// caption as their text, menus and group boxes as their title (no caption:
+// the text stays); a hint becomes the tool tip (of an action also its
+// status tip).
+struct Caption {
+    const char* objectName;
+    const char* english;
+    const char* slovak;
+    const char* hintEnglish = nullptr;
+    const char* hintSlovak = nullptr;
+};
+// Sets the captions of form for language (1 Slovak, else English).
+void applyCaptions(QWidget* form, std::span<const Caption> captions, lumiscroll::Language language);
 
 // An ErrorProc for the programs: text in the error box with OK, from any
 // thread.
