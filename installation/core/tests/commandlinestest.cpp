@@ -54,6 +54,15 @@ TEST(CommandLinesTest, testEraserNamesOnlyAnAbsoluteFile)
         EXPECT_EQ(EraserArguments::parse(c.arguments).target, c.target) << c.arguments.join(u' ').toStdString();
 }
 
+TEST(CommandLinesTest, testEraserKeepsOnlyCreatedParentsAboveTheFolder)
+{
+    const EraserArguments parsed = EraserArguments::parse(
+        {"Eraser", "/home/u/opt/ls/UnInstall", "/home/u/opt", "/home/u/opt/ls", "/home/other", "opt", "", "/home/u/"});
+    EXPECT_EQ(parsed.createdParents, (QStringList{"/home/u/opt", "/home/u"}));
+    const ProgramStart start = eraserCommandLine("/tmp/e/Eraser", "/home/u/opt/ls/UnInstall", "/tmp", {"/home/u/opt"});
+    EXPECT_EQ(start.arguments, (QStringList{"/home/u/opt/ls/UnInstall", "/home/u/opt"}));
+}
+
 TEST(InstallNamesTest, testPathInFolderPutsOneSeparator)
 {
     EXPECT_EQ(pathInFolder(QStringLiteral("/opt/ls"), uninstallLogName()), QStringLiteral("/opt/ls/UnInstall.dat"));
