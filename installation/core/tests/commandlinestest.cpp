@@ -71,5 +71,15 @@ TEST(InstallNamesTest, testPathInFolderPutsOneSeparator)
               QStringLiteral("C:\\Lumiscroll\\UnInstall"));
 }
 
+TEST(InstallNamesTest, testProductKeysAreTheSuitesOwn)
+{
+    for (const char* key : {"SOFTWARE\\Blenstad\\Lumiscroll", "\\software\\blenstad\\lumiscroll\\3.25\\",
+                            "SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Editor"})
+        EXPECT_TRUE(isProductKey(QString::fromUtf8(key))) << key;
+    for (const char* key : {"SOFTWARE\\Blenstad", "SOFTWARE\\Blenstad\\LumiscrollOther", "SOFTWARE\\Other\\Leaf", "",
+                            "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumiscroll"})
+        EXPECT_FALSE(isProductKey(QString::fromUtf8(key))) << key;
+}
+
 } // namespace
 } // namespace lumiscroll::installation
