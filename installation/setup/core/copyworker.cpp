@@ -2,18 +2,16 @@
 
 #include "installation/setup/core/filecopy.h"
 #include "installation/setup/core/scriptpaths.h"
+#include "installation/setup/core/setuplog.h"
 #include "installation/setup/core/setuptexts.h"
 #include "installation/setup/core/shortenpath.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <limits>
 
 namespace lumiscroll::installation {
-
-Q_LOGGING_CATEGORY(lcCopy, "lumiscroll.installation.setup.copy", QtInfoMsg)
 
 namespace {
 
@@ -192,7 +190,7 @@ void CopyWorker::copyFile(const QString& source, const QString& target, qint64 s
         return;
     m_host.showStatus(setuptexts::status::copy(shortenPath(target, kStatusPathWidth, true)));
     if (!copyFileReplacing(source, target)) {
-        qCWarning(lcCopy) << "cannot copy" << source << "to" << target;
+        qCWarning(lcSetup) << "cannot copy" << source << "to" << target;
         m_outcome.failedTargets.append(target);
     }
     showProgress();
@@ -210,7 +208,7 @@ void CopyWorker::log(const QString& line)
     if (!m_outcome.logWritten)
         return;
     if (!m_log.writeLine(line)) {
-        qCWarning(lcCopy) << "cannot write the uninstall log" << m_choice.logPath();
+        qCWarning(lcSetup) << "cannot write the uninstall log" << m_choice.logPath();
         m_outcome.logWritten = false;
         m_flags.cancelCopy();
     }

@@ -1,18 +1,16 @@
 #include "installation/setup/core/installedversion.h"
 
 #include "installation/core/installnames.h"
+#include "installation/setup/core/setuplog.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <array>
 
 #include <sys/stat.h>
 
 namespace lumiscroll::installation {
-
-Q_LOGGING_CATEGORY(lcSetupStart, "lumiscroll.installation.setup", QtInfoMsg)
 
 namespace {
 
@@ -78,11 +76,11 @@ std::optional<UninstallInformation> readUninstallInformation(const registry::Key
                                      key->readString(uninstallProgramValue()).value_or(QString())};
     struct stat log {};
     if (information.logFile.isEmpty() || !isRegularFile(information.logFile, log)) {
-        qCWarning(lcSetupStart) << "the uninstall information names no log that exists:" << information.logFile;
+        qCWarning(lcSetup) << "the uninstall information names no log that exists:" << information.logFile;
         return std::nullopt;
     }
     if (!isTrustedUninstallProgram(information.program, information.logFile, effectiveUid)) {
-        qCWarning(lcSetupStart) << "the uninstall information names no UnInstall Setup may start:"
+        qCWarning(lcSetup) << "the uninstall information names no UnInstall Setup may start:"
                                 << information.program;
         return std::nullopt;
     }
@@ -108,7 +106,7 @@ bool isTrustedUninstallProgram(const QString& program, const QString& logFile, u
 bool removeInstalledVersion(const UninstallInformation& information, ProcessRunner& runner,
                             WindowPresence& uninstallWindow, Clock& clock, RemovalTiming timing)
 {
-    qCInfo(lcSetupStart) << "removing the installed version with" << information.program << information.logFile;
+    qCInfo(lcSetup) << "removing the installed version with" << information.program << information.logFile;
     if (!runner.runAndWait(information.start()))
         return false;
     // UnInstall's window may still be closing as its process ends.

@@ -3,17 +3,15 @@
 #include "installation/core/installnames.h"
 #include "installation/setup/core/desktopentry.h"
 #include "installation/setup/core/scriptpaths.h"
+#include "installation/setup/core/setuplog.h"
 #include "installation/setup/core/setuptexts.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 
 #include <optional>
 
 namespace lumiscroll::installation {
-
-Q_LOGGING_CATEGORY(lcFinish, "lumiscroll.installation.setup.finish", QtInfoMsg)
 
 namespace {
 
@@ -52,7 +50,7 @@ InstallFinisher::InstallFinisher(const InstallScript& body, const InstallChoice&
 void InstallFinisher::log(UninstallLogWriter& writer, const QString& line)
 {
     if (m_logWritten && !writer.writeLine(line)) {
-        qCWarning(lcFinish) << "cannot write the uninstall log" << m_choice.logPath();
+        qCWarning(lcSetup) << "cannot write the uninstall log" << m_choice.logPath();
         m_logWritten = false;
     }
 }
@@ -74,7 +72,7 @@ void InstallFinisher::writeRegistrySection(UninstallLogWriter& writer, ScriptRoo
             continue;
         }
         if (!target) {
-            qCInfo(lcFinish) << "no" << scriptRootName(root) << "here; passed over" << line.line;
+            qCInfo(lcSetup) << "no" << scriptRootName(root) << "here; passed over" << line.line;
             continue;
         }
         writeRegistryLine(writer, m_store.rootKey(*target), *line.entry);
@@ -102,7 +100,7 @@ void InstallFinisher::writeRegistryLine(UninstallLogWriter& writer, const regist
     if (isProductKey(line.key))
         log(writer, loggedKey(line.key));
     else
-        qCWarning(lcFinish) << "the key" << line.key << "is not the suite's own; it is not scheduled for removal";
+        qCWarning(lcSetup) << "the key" << line.key << "is not the suite's own; it is not scheduled for removal";
 }
 
 void InstallFinisher::createShortcuts(UninstallLogWriter& writer)
@@ -154,7 +152,7 @@ void InstallFinisher::createGroupFolders(UninstallLogWriter& writer, const QStri
     for (const GroupFolderLine& line : *folders) {
         const std::optional<QString> folder = resolveScriptPath(m_shellFolders.path(line.base), line.path);
         if (!folder || line.path.isEmpty()) {
-            qCWarning(lcFinish) << "the group folder" << line.path << "leaves its shell folder";
+            qCWarning(lcSetup) << "the group folder" << line.path << "leaves its shell folder";
             m_failures.append(line.path);
             continue;
         }
@@ -191,7 +189,7 @@ void InstallFinisher::createLinks(UninstallLogWriter& writer, const QString& sec
         const DesktopEntry desktop{QFileInfo(*file).completeBaseName(), link.description, *program, *workFolder,
                                    link.iconFile.isEmpty() ? QString() : *icon};
         if (!writeDesktopEntry(*file, desktop)) {
-            qCWarning(lcFinish) << "cannot write the shortcut" << *file;
+            qCWarning(lcSetup) << "cannot write the shortcut" << *file;
             m_failures.append(*file);
         }
     }

@@ -6,15 +6,13 @@
 #include "installation/setup/core/installedversion.h"
 #include "installation/setup/core/installfinisher.h"
 #include "installation/setup/core/installfolder.h"
+#include "installation/setup/core/setuplog.h"
 #include "installation/setup/core/setuptexts.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 #include <QThread>
 
 namespace lumiscroll::installation {
-
-Q_LOGGING_CATEGORY(lcRun, "lumiscroll.installation.setup.run", QtInfoMsg)
 
 InstallRun::InstallRun(ScriptHead head, InstallChoice choice, RunEnvironment environment, RunHost& host,
                        SetupPrompt& prompt, ProcessRunner& runner, QObject* parent)
@@ -49,7 +47,7 @@ void InstallRun::start()
     InstallScript::Load load = InstallScript::load(m_choice.bodyScriptPath());
     m_bodyLoaded = load.ok();
     if (!m_bodyLoaded)
-        qCWarning(lcRun) << "cannot read the install script" << m_choice.bodyScriptPath();
+        qCWarning(lcSetup) << "cannot read the install script" << m_choice.bodyScriptPath();
     m_body = std::move(load.script);
     m_progressMaximum = progressMaximum(sizeOfInstall(m_body, m_head, m_choice), m_head.fileSizeDivider);
     m_host.showProgress(0, m_progressMaximum, setuptexts::status::percentComplete(0));
@@ -63,7 +61,7 @@ void InstallRun::start()
         m_flags.setCopyRunning(false);
     });
     connect(m_thread, &QThread::finished, this, &InstallRun::onCopyThreadEnded);
-    qCInfo(lcRun) << "installing into" << m_choice.installFolder << "from" << m_choice.sourceFolder;
+    qCInfo(lcSetup) << "installing into" << m_choice.installFolder << "from" << m_choice.sourceFolder;
     m_thread->start();
     m_host.setCancelEnabled(true);
     m_timer.start();
@@ -193,13 +191,13 @@ void InstallRun::rollBack()
         return;
     const QString logPath = m_choice.logPath();
     const QString program = pathInFolder(m_choice.installFolder, uninstallProgramName());
-    qCInfo(lcRun) << "rolling back the install in" << m_choice.installFolder;
+    qCInfo(lcSetup) << "rolling back the install in" << m_choice.installFolder;
     if (isTrustedUninstallProgram(program, logPath, m_environment.effectiveUid)) {
         if (m_runner.startDetached(uninstallCommandLine(m_choice.installFolder))) {
             end(Ending::RolledBack);
             return;
         }
-        qCWarning(lcRun) << "cannot start" << program << "- removing with Setup's own engine";
+        qCWarning(lcSetup) << "cannot start" << program << "- removing with Setup's own engine";
     }
     Uninstaller uninstaller(UninstallEnvironment{m_environment.store, m_environment.shellFolders,
                                                  m_environment.ownProgramPath, m_environment.tempFolder});
