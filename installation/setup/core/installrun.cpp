@@ -9,6 +9,7 @@
 #include "installation/setup/core/setuplog.h"
 #include "installation/setup/core/setuptexts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QThread>
 
@@ -106,6 +107,8 @@ void InstallRun::tick()
     }
     if (m_flags.copyRunning())
         return;
+    // What the copy thread still had to show comes first.
+    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_timer.stop();
     m_host.setCancelEnabled(false);
     if (!m_worker->outcome().logWritten) {

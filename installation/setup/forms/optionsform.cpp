@@ -351,6 +351,8 @@ void OptionsForm::browse()
 
 void OptionsForm::next()
 {
+    if (m_closing)
+        return;
     m_model.setInstallFolder(m_folder->text());
     if (m_model.next() == WizardModel::Step::Install) {
         Q_EMIT installRequested();

@@ -131,6 +131,8 @@ void SetupApplication::showWizard()
 
 void SetupApplication::startInstall()
 {
+    if (m_run)
+        return;
     const InstallChoice choice = m_wizard->choice(m_environment.mediaFolder);
     m_options->closeForInstall();
     m_progress = std::make_unique<InstallForm>(m_head.productName);

@@ -16,7 +16,8 @@ SetupBackground::SetupBackground(const QString& productName, QWidget* parent)
 void SetupBackground::closeForGood()
 {
     m_closing = true;
-    close();
+    // Hidden rather than closed: this may run inside the close it ends.
+    hide();
 }
 
 void SetupBackground::paintEvent(QPaintEvent*)

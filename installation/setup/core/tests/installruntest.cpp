@@ -61,12 +61,6 @@ protected:
     {
         test::makeFolder(shell.programs);
         test::makeFolder(shell.desktop);
-        test::writeFile(media + QStringLiteral("Disk1.id"));
-        test::writeFile(media + QStringLiteral("bin/glyphor"), "glyphor");
-        test::writeFile(media + QStringLiteral("bin/mirage"), "mirage");
-        test::writeFile(media + QStringLiteral("Eraser"), "eraser");
-        for (const char* file : {"bin/glyphor", "bin/mirage", "Eraser"})
-            QFile::setPermissions(media + QString::fromUtf8(file), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         choice.sourceFolder = media;
         choice.installFolder = install;
         choice.components = ComponentMask::fromText(QStringLiteral("111111"));
@@ -74,19 +68,10 @@ protected:
         test::makeFolder(install);
     }
 
-    // standart.dat with the head and a body of one or two disks.
+    // The media with one or two disks, and the head Setup read from it.
     void writeScript(int diskCount, const QStringList& extraCopies = {})
     {
-        QStringList lines = test::setupHeadLines(diskCount);
-        lines << "<CreateDirectory<" << "bin" << "share" << ""
-              << "<CopyFiles<" << "<Disk1<" << "bin\\*>bin\\/13|x" << "Eraser>Eraser/6|x" << extraCopies;
-        if (diskCount == 2)
-            lines << "<Disk2<" << "disk2.txt>share\\disk2.txt/5|x";
-        lines << "<End_CopyFiles<"
-              << "<Registry_HKEY_CURRENT_USER_Key_Create<" << "SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\GlyphorLink=\\bin\\glyphor|S01"
-              << "<GroupName<" << "Programs\\Lumiscroll"
-              << "<ShellLinks_Component2<" << "Fonts>bin\\glyphor>bin>>0>Programs>Lumiscroll\\Glyphor.desktop>";
-        test::writeLines(media + QStringLiteral("Install/standart.dat"), lines);
+        test::writeMedia(media, diskCount, extraCopies);
         head = ScriptHead::read(InstallScript::load(media + QStringLiteral("Install/standart.dat")).script);
     }
 

@@ -108,6 +108,27 @@ QStringList setupHeadLines(int diskCount)
     };
 }
 
+void writeMedia(const QString& folder, int diskCount, const QStringList& extraCopies)
+{
+    const QString media = folder.endsWith(u'/') ? folder : folder + u'/';
+    writeFile(media + QStringLiteral("Disk1.id"));
+    writeFile(media + QStringLiteral("bin/glyphor"), "glyphor");
+    writeFile(media + QStringLiteral("bin/mirage"), "mirage");
+    writeFile(media + QStringLiteral("Eraser"), "eraser");
+    for (const char* file : {"bin/glyphor", "bin/mirage", "Eraser"})
+        QFile::setPermissions(media + QString::fromUtf8(file), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QStringList lines = setupHeadLines(diskCount);
+    lines << "<CreateDirectory<" << "bin" << "share" << ""
+          << "<CopyFiles<" << "<Disk1<" << "bin\\*>bin\\/13|x" << "Eraser>Eraser/6|x" << extraCopies;
+    if (diskCount == 2)
+        lines << "<Disk2<" << "disk2.txt>share\\disk2.txt/5|x";
+    lines << "<End_CopyFiles<"
+          << "<Registry_HKEY_CURRENT_USER_Key_Create<" << "SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\GlyphorLink=\\bin\\glyphor|S01"
+          << "<GroupName<" << "Programs\\Lumiscroll"
+          << "<ShellLinks_Component2<" << "Fonts>bin\\glyphor>bin>>0>Programs>Lumiscroll\\Glyphor.desktop>";
+    writeLines(media + QStringLiteral("Install/standart.dat"), lines);
+}
+
 QMap<QString, QByteArray> treeOf(const QString& folder)
 {
     QMap<QString, QByteArray> tree;

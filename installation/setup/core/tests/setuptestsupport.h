@@ -92,6 +92,13 @@ public:
 // 1 to 6 ("Editors" … "Samples"), the default install type typical.
 QStringList setupHeadLines(int diskCount = 1);
 
+// Install media in folder: "Disk1.id", "bin/glyphor", "bin/mirage" and
+// "Eraser", and "Install/standart.dat" with the head and a body that makes
+// bin/ and share/, copies the files (disk 2's block copies "disk2.txt"),
+// writes `GlyphorLink`, and has the program group and a shortcut of
+// component 2. extraCopies go into disk 1's block.
+void writeMedia(const QString& folder, int diskCount = 1, const QStringList& extraCopies = {});
+
 // The folder's files and folders, each as its path below the folder ("a/",
 // "a/b"), with the data of each file.
 QMap<QString, QByteArray> treeOf(const QString& folder);
