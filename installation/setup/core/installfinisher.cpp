@@ -6,6 +6,8 @@
 #include "installation/setup/core/setuplog.h"
 #include "installation/setup/core/setuptexts.h"
 
+#include "platform/registry/keypath.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -83,6 +85,13 @@ void InstallFinisher::writeRegistrySection(UninstallLogWriter& writer, ScriptRoo
 void InstallFinisher::writeRegistryLine(UninstallLogWriter& writer, const registry::Key& rootKey,
                                         const RegistryLine& line)
 {
+    // The suite's keys above this one that the install is about to make go
+    // with it, so that nothing of the suite's is left once it is removed.
+    QStringList madeAbove;
+    for (const QString& above : registry::keypath::selfAndAncestors(registry::keypath::normalise(line.key).value_or(QString()))) {
+        if (isProductKey(above) && !rootKey.subkeyExists(above))
+            madeAbove.prepend(above + u'\\');
+    }
     const registry::Result<registry::Key> key = rootKey.openSubkey(line.key, registry::OpenMode::Create);
     if (!key.ok()) {
         m_failures.append(registry::rootName(rootKey.root()) + u'\\' + line.key);
@@ -97,9 +106,13 @@ void InstallFinisher::writeRegistryLine(UninstallLogWriter& writer, const regist
     }
     if (!line.logKey)
         return;
-    if (isProductKey(line.key))
+    if (isProductKey(line.key)) {
         log(writer, loggedKey(line.key));
-    else
+        for (const QString& above : madeAbove) {
+            if (above.compare(loggedKey(registry::keypath::normalise(line.key).value_or(QString())), Qt::CaseInsensitive) != 0)
+                log(writer, above);
+        }
+    } else
         qCWarning(lcSetup) << "the key" << line.key << "is not the suite's own; it is not scheduled for removal";
 }
 

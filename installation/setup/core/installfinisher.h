@@ -6,7 +6,8 @@
 //
 // A key is logged for removal only when it is one of the suite's own (below
 // "\SOFTWARE\Blenstad\Lumiscroll"): a script cannot have UnInstall delete
-// anything else. The roots HKEY_USERS, HKEY_CURRENT_CONFIG and HKEY_DYN_DATA
+// anything else. The suite's keys above it that the install made follow it
+// in the log, deepest first, so that UnInstall takes them too once empty. The roots HKEY_USERS, HKEY_CURRENT_CONFIG and HKEY_DYN_DATA
 // have no store here; their blocks are logged empty and their lines pass.
 
 #include "installation/core/installscript.h"

@@ -89,6 +89,8 @@ TEST_F(InstallFinisherTest, testRegistryValuesAreWrittenAndOnlyTheSuitesKeysLogg
     const QStringList registryBlocks = log.mid(0, log.indexOf(QStringLiteral("<RemoveGroupDirectory<")));
     EXPECT_EQ(registryBlocks, (QStringList{
                                   "<Remove_HKEY_LOCAL_MACHINE_RegistryKey<", "SOFTWARE\\Blenstad\\Lumiscroll\\Paths\\",
+                                  // made by this install: it goes once empty
+                                  "SOFTWARE\\Blenstad\\Lumiscroll\\",
                                   "<End_Remove_HKEY_LOCAL_MACHINE_RegistryKey<",
                                   "<Remove_HKEY_CURRENT_USER_RegistryKey<", "SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\",
                                   "SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\",
