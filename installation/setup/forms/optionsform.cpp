@@ -36,6 +36,21 @@ QWidget* page(const QString& name)
     return made;
 }
 
+// A panel that shows a figure after its caption.
+QFrame* figurePanel(const QString& name, const QString& captionName, const QString& caption, const QString& figureName,
+                    QLabel*& figure, QWidget* parent)
+{
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(name);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* row = new QHBoxLayout(panel);
+    row->addWidget(label(captionName, caption, panel));
+    figure = label(figureName, QString(), panel);
+    row->addWidget(figure);
+    row->addStretch();
+    return panel;
+}
+
 // A frame that spreads its visible boxes evenly over its height.
 QFrame* boxFrame(const QString& name, QWidget* parent)
 {
@@ -138,14 +153,8 @@ QWidget* OptionsForm::buildInstallTypePage()
 {
     const ScriptHead& head = m_model.head();
     QWidget* made = page(QStringLiteral("InstallTypePage"));
-    auto* space = new QFrame(made);
-    space->setObjectName(QStringLiteral("DiskSpacePanel"));
-    space->setFrameShape(QFrame::StyledPanel);
-    auto* spaceRow = new QHBoxLayout(space);
-    spaceRow->addWidget(label(QStringLiteral("DiskSpaceLabel"), head.diskSpaceCaption, space));
-    m_freeSpace = label(QStringLiteral("FreeSpaceLabel"), QString(), space);
-    spaceRow->addWidget(m_freeSpace);
-    spaceRow->addStretch();
+    QFrame* space = figurePanel(QStringLiteral("DiskSpacePanel"), QStringLiteral("DiskSpaceLabel"), head.diskSpaceCaption,
+                                QStringLiteral("FreeSpaceLabel"), m_freeSpace, made);
 
     auto* group = new QGroupBox(head.installTypeCaption, made);
     group->setObjectName(QStringLiteral("InstallTypeRadioGroup"));
@@ -175,30 +184,14 @@ QWidget* OptionsForm::buildComponentPage()
 {
     const ScriptHead& head = m_model.head();
     QWidget* made = page(QStringLiteral("SelectComponentPage"));
-    auto* space = new QFrame(made);
-    space->setObjectName(QStringLiteral("RequiredSpacePanel"));
-    space->setFrameShape(QFrame::StyledPanel);
-    auto* spaceRow = new QHBoxLayout(space);
-    spaceRow->addWidget(label(QStringLiteral("RequiredSpaceCaptionLabel"), head.requiredSpaceCaption, space));
-    m_requiredSpace = label(QStringLiteral("RequiredSpaceLabel"), QString(), space);
-    spaceRow->addWidget(m_requiredSpace);
-    spaceRow->addStretch();
+    QFrame* space = figurePanel(QStringLiteral("RequiredSpacePanel"), QStringLiteral("RequiredSpaceCaptionLabel"),
+                                head.requiredSpaceCaption, QStringLiteral("RequiredSpaceLabel"), m_requiredSpace, made);
 
     QFrame* frame = boxFrame(QStringLiteral("ComponentFrame"), made);
     for (int k = 1; k <= kComponentCount; ++k) {
-        const CaptionLine& caption = head.components[static_cast<std::size_t>(k - 1)];
-        auto* box = new QCheckBox(caption.caption, frame);
-        box->setObjectName(QStringLiteral("Component%1CheckBox").arg(k));
-        box->setVisible(caption.visible);
-        connect(box, &QCheckBox::toggled, this, [this, k](bool checked) {
-            if (!m_refreshing) {
-                m_model.setComponentChecked(k, checked);
-                refresh();
-            }
-        });
-        if (caption.visible)
-            addToFrame(frame, box);
-        m_components[static_cast<std::size_t>(k - 1)] = box;
+        m_components[static_cast<std::size_t>(k - 1)] =
+            captionBox(frame, QStringLiteral("Component%1CheckBox").arg(k), head.components[static_cast<std::size_t>(k - 1)],
+                       [this, k](bool checked) { m_model.setComponentChecked(k, checked); });
     }
     auto* layout = new QVBoxLayout(made);
     layout->addWidget(label(QStringLiteral("ComponentLabel"), head.componentCaption, made, true));
@@ -212,36 +205,34 @@ QWidget* OptionsForm::buildShortcutPage()
     const ScriptHead& head = m_model.head();
     QWidget* made = page(QStringLiteral("SelectShortcutPage"));
     QFrame* frame = boxFrame(QStringLiteral("ShortcutFrame"), made);
-    m_groupShortcut = new QCheckBox(head.groupShortcut.caption, frame);
-    m_groupShortcut->setObjectName(QStringLiteral("GroupShortcutCheckBox"));
-    m_groupShortcut->setVisible(head.groupShortcut.visible);
-    if (head.groupShortcut.visible)
-        addToFrame(frame, m_groupShortcut);
-    connect(m_groupShortcut, &QCheckBox::toggled, this, [this](bool checked) {
-        if (!m_refreshing) {
-            m_model.setGroupShortcut(checked);
-            refresh();
-        }
-    });
+    m_groupShortcut = captionBox(frame, QStringLiteral("GroupShortcutCheckBox"), head.groupShortcut,
+                                 [this](bool checked) { m_model.setGroupShortcut(checked); });
     for (int k = 1; k <= kComponentCount; ++k) {
-        const CaptionLine& caption = head.componentShortcuts[static_cast<std::size_t>(k - 1)];
-        auto* box = new QCheckBox(caption.caption, frame);
-        box->setObjectName(componentShortcutName(k));
-        box->setVisible(caption.visible);
-        if (caption.visible)
-            addToFrame(frame, box);
-        connect(box, &QCheckBox::toggled, this, [this, k](bool checked) {
-            if (!m_refreshing) {
-                m_model.setComponentShortcut(k, checked);
-                refresh();
-            }
-        });
-        m_componentShortcuts[static_cast<std::size_t>(k - 1)] = box;
+        m_componentShortcuts[static_cast<std::size_t>(k - 1)] =
+            captionBox(frame, componentShortcutName(k), head.componentShortcuts[static_cast<std::size_t>(k - 1)],
+                       [this, k](bool checked) { m_model.setComponentShortcut(k, checked); });
     }
     auto* layout = new QVBoxLayout(made);
     layout->addWidget(label(QStringLiteral("ShortcutLabel"), head.shortcutComment, made, true));
     layout->addWidget(frame, 1);
     return made;
+}
+
+QCheckBox* OptionsForm::captionBox(QFrame* frame, const QString& name, const CaptionLine& caption,
+                                   std::function<void(bool)> change)
+{
+    auto* box = new QCheckBox(caption.caption, frame);
+    box->setObjectName(name);
+    box->setVisible(caption.visible);
+    if (caption.visible)
+        addToFrame(frame, box);
+    connect(box, &QCheckBox::toggled, this, [this, change = std::move(change)](bool checked) {
+        if (!m_refreshing) {
+            change(checked);
+            refresh();
+        }
+    });
+    return box;
 }
 
 QWidget* OptionsForm::buildSummaryPage()

@@ -15,6 +15,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,6 +52,10 @@ private:
     QWidget* buildShortcutPage();
     QWidget* buildSummaryPage();
     QWidget* buildLanguagePage();
+    // A check box of a script caption line, shown when the line says so; a
+    // change goes to the model.
+    QCheckBox* captionBox(QFrame* frame, const QString& name, const CaptionLine& caption,
+                          std::function<void(bool)> change);
 
     void leaveFolderBox();
     void browse();

@@ -16,11 +16,14 @@
 namespace lumiscroll::installation {
 namespace {
 
-void centre(QWidget* window)
+// Shows a dialog window centred and on top.
+void present(QWidget* window)
 {
     window->adjustSize();
     if (const QScreen* screen = window->screen())
         window->move(screen->availableGeometry().center() - window->rect().center());
+    window->show();
+    window->raise();
 }
 
 } // namespace
@@ -124,9 +127,7 @@ void SetupApplication::showWizard()
     m_options = std::make_unique<OptionsForm>(*m_wizard, m_services.browse);
     connect(m_options.get(), &OptionsForm::installRequested, this, &SetupApplication::startInstall);
     connect(m_options.get(), &OptionsForm::exitRequested, this, [this] { m_background->close(); });
-    centre(m_options.get());
-    m_options->show();
-    m_options->raise();
+    present(m_options.get());
 }
 
 void SetupApplication::startInstall()
@@ -143,9 +144,7 @@ void SetupApplication::startInstall()
                                          static_cast<RunHost&>(*this), m_services.prompt, m_services.runner);
     connect(m_progress.get(), &InstallForm::firstPainted, m_run.get(), &InstallRun::start);
     connect(m_progress.get(), &InstallForm::cancelPressed, m_run.get(), &InstallRun::cancelPressed);
-    centre(m_progress.get());
-    m_progress->show();
-    m_progress->raise();
+    present(m_progress.get());
 }
 
 void SetupApplication::backgroundCloseAsked()

@@ -162,6 +162,18 @@ protected:
         return relative == QLatin1String("setup") || relative == QLatin1String("Disk1.id") || relative.startsWith(QLatin1String("Install/"));
     }
 
+    // What the user has when Setup is about to make the install folder,
+    // after its rights probe.
+    void takeTheSnapshotBeforeTheInstall()
+    {
+        prompt.onQuestion = [this](const QString& text) {
+            if (text == setuptexts::folderMissing(installFolder)) {
+                before = worldTree();
+                registryBefore = dumpStore(*store);
+            }
+        };
+    }
+
     // Waits until UnInstall's Eraser has removed the install folder and itself.
     void waitForTheRemoval()
     {
@@ -173,6 +185,8 @@ protected:
     }
 
     QString installSet;
+    QMap<QString, QByteArray> before;
+    QStringList registryBefore;
     const QString world = test::freshFolder();
     const QString installFolder = world + QStringLiteral("/home/apps/lumiscroll");
     ShellFolders shell;
@@ -188,15 +202,7 @@ protected:
 TEST_F(InstallSetEndToEndTest, testSuiteInstallsRunsAndGoesWithoutATrace)
 {
     std::unique_ptr<SetupApplication> setup = makeSetup(installSet);
-    // What the user had before Setup ran (its rights probe aside).
-    QMap<QString, QByteArray> before;
-    QStringList registryBefore;
-    prompt.onQuestion = [&](const QString& text) {
-        if (text == setuptexts::folderMissing(installFolder)) {
-            before = worldTree();
-            registryBefore = dumpStore(*store);
-        }
-    };
+    takeTheSnapshotBeforeTheInstall();
     install(*setup, true);
     ASSERT_TRUE(waitFor([&] { return setup->hasEnded(); }));
     EXPECT_EQ(prompt.shown.last(), QStringLiteral("information: ") + setuptexts::installSucceeded())
@@ -307,14 +313,7 @@ TEST_F(InstallSetEndToEndTest, testCancelMidCopyLeavesNothingBehind)
     ASSERT_TRUE(writeTextLines(media + QStringLiteral("/Install/standart.dat"), script));
 
     std::unique_ptr<SetupApplication> setup = makeSetup(media);
-    QMap<QString, QByteArray> before;
-    QStringList registryBefore;
-    prompt.onQuestion = [&](const QString& text) {
-        if (text == setuptexts::folderMissing(installFolder)) {
-            before = worldTree();
-            registryBefore = dumpStore(*store);
-        }
-    };
+    takeTheSnapshotBeforeTheInstall();
     // Create the folder: yes; the disk: Cancel; end the install: yes.
     prompt.answers = {true, false, true};
     install(*setup, false);
