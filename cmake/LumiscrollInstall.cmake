@@ -67,5 +67,6 @@ endfunction()
 # set asks for them by their component.
 function(lumiscroll_install_uninstaller target)
   lumiscroll_installed(${target})
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "")  # no library of the suite
   install(TARGETS ${target} RUNTIME DESTINATION . COMPONENT uninstall EXCLUDE_FROM_ALL)
 endfunction()
