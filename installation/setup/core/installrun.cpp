@@ -111,28 +111,29 @@ void InstallRun::tick()
     QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
     m_timer.stop();
     m_host.setCancelEnabled(false);
-    if (!m_worker->outcome().logWritten) {
+    if (!m_worker->outcome().logWritten || !finishAfterCopy()) {
+        // What the log could not record could not be undone later: the
+        // install stops, and what it lists is removed.
         m_prompt.warning(setuptexts::logNotWritten(m_choice.logPath()));
         m_rollBackPending = true;
         if (m_threadEnded)
             rollBack();
         return;
     }
-    finishAfterCopy();
+    m_installDone = true;
+    m_host.closeBackground();
 }
 
-void InstallRun::finishAfterCopy()
+bool InstallRun::finishAfterCopy()
 {
     m_finisher = std::make_unique<InstallFinisher>(m_body, m_choice, *m_environment.store, m_environment.shellFolders,
                                                    m_prompt, [this](const QString& text) { m_host.showStatus(text); });
     UninstallLogWriter log;
-    if (log.openForAppend(m_choice.logPath())) {
-        m_finisher->writeRegistrySections(log);
-        m_finisher->createShortcuts(log);
-        log.close();
-    }
-    m_installDone = true;
-    m_host.closeBackground();
+    if (!log.openForAppend(m_choice.logPath()))
+        return false;
+    m_finisher->writeRegistrySections(log);
+    m_finisher->createShortcuts(log);
+    return log.close() && m_finisher->logWritten();
 }
 
 void InstallRun::closeRequested()

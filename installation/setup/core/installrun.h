@@ -91,7 +91,8 @@ private:
     bool askForDisk(int disk) override;
 
     void tick();
-    void finishAfterCopy();
+    // The registry and shortcut steps; false when the log failed.
+    bool finishAfterCopy();
     void finish();
     void onCopyThreadEnded();
     void rollBack();

@@ -26,7 +26,12 @@ using test::exists;
 // of the background window handed back to the run as the window does.
 class RecordingWindows final : public RunHost {
 public:
-    void showStatus(const QString& text) override { statuses.append(text); }
+    void showStatus(const QString& text) override
+    {
+        statuses.append(text);
+        if (onStatus)
+            onStatus(text);
+    }
     void showProgress(int position, int maximum, const QString& percent) override
     {
         lastProgress = QStringLiteral("%1/%2 %3").arg(position).arg(maximum).arg(percent);
@@ -51,6 +56,7 @@ public:
     QList<bool> cancelStates;
     QStringList diskPrompts;
     std::function<bool(int)> onDisk;
+    std::function<void(const QString&)> onStatus;
     int closes = 0;
     bool ended = false;
 };
@@ -137,6 +143,25 @@ TEST_F(InstallRunTest, testFailedCopiesAreCountedAndListed)
     EXPECT_EQ(prompt.warnings(), QStringList{setuptexts::installIncomplete({install + "missing/Eraser"})});
     EXPECT_TRUE(prompt.warnings().first().contains(QStringLiteral(" 1 súborov")));
     EXPECT_TRUE(log().contains(install + QStringLiteral("missing/Eraser")));
+}
+
+// A log that cannot take the registry's and shortcuts' lines stops the
+// install instead of ending it as a success.
+TEST_F(InstallRunTest, testLogLostAfterTheCopyStopsTheInstall)
+{
+    writeScript(1);
+    windows.onStatus = [this](const QString& text) {
+        if (text == QLatin1String("End of copyring files.")) {
+            QFile::remove(choice.logPath());
+            test::makeFolder(choice.logPath());
+        }
+    };
+    std::unique_ptr<InstallRun> run = makeRun();
+    runToTheEnd(*run);
+    EXPECT_EQ(run->ending(), InstallRun::Ending::RolledBack);
+    EXPECT_EQ(prompt.warnings(), QStringList{setuptexts::logNotWritten(choice.logPath())});
+    EXPECT_FALSE(prompt.shown.join(u'\n').contains(setuptexts::installSucceeded()));
+    EXPECT_FALSE(store->rootKey(registry::Root::CurrentUser).subkeyExists(installationKey()));
 }
 
 TEST_F(InstallRunTest, testDiskPromptCancelAndNoAsksForTheSameDiskAgain)
