@@ -9,6 +9,7 @@
 // thread that waits for such a worker must do so with waitForWorker.
 
 #include "common/errorproc.h"
+#include "common/language.h"
 #include "shared_dialogs/core/communicateoptions.h"
 #include "shared_dialogs/core/guithread.h"
 #include "shared_dialogs/core/panelregistry.h"
@@ -20,6 +21,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 #include <utility>
 
 class QWidget;
@@ -251,14 +253,17 @@ int32_t LxCommentShow(const QString& Caption, bool ReadOnly, QString& Author, QS
 // pass and the send pass under the modal progress window (TSDMainForm),
 // optionally the choice of the port and address or a registered panel, the
 // connection check and the manual time entry. Errors of the passes are shown
-// and not returned. One send at a time per process.
+// and not returned. One send at a time per process: a send asked for from a
+// worker thread while another runs waits for it to end; one asked for on the
+// thread where a send is running (from inside its progress window's loop) is
+// refused with 34, shown.
 
 using core::BrickSlots;
 using core::SendAllParams;
 
 // Returns 0 when the send ran (also after errors shown during the passes,
-// a cancelled choice or a failed connection check), or the code of a failed
-// file check or port check.
+// a cancelled choice or a failed connection check), the code of a failed
+// file check or port check, or 34 when another send was still running.
 int32_t SendAll(const SendAllParams& Params);
 
 // One document in one slot (Slot 1 to 3; any other value leaves every slot
@@ -270,6 +275,21 @@ int32_t SendPictureAll(const QString& File, int32_t Slot, const SendAllParams& R
 int32_t SendFontAll(const QString& File, int32_t Slot, const SendAllParams& Rest);
 
 // --- helpers for the suite's windows (GUI thread) ---
+
+// One text of a window in both languages, for the objects of that name
+// below the window: actions, buttons, check boxes and labels get the
+// caption as their text, menus and group boxes as their title (no caption:
+// the text stays); a hint becomes the tool tip (of an action also its
+// status tip).
+struct Caption {
+    const char* objectName;
+    const char* english;
+    const char* slovak;
+    const char* hintEnglish = nullptr;
+    const char* hintSlovak = nullptr;
+};
+// Sets the captions of form for language (1 Slovak, else English).
+void applyCaptions(QWidget* form, std::span<const Caption> captions, lumiscroll::Language language);
 
 // An ErrorProc for the programs: text in the error box with OK, from any
 // thread.
