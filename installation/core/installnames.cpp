@@ -1,5 +1,7 @@
 #include "installation/core/installnames.h"
 
+#include "platform/registry/keypath.h"
+
 namespace lumiscroll::installation {
 
 QString uninstallProgramName()
@@ -47,6 +49,17 @@ QString uninstallLogValue()
 QString uninstallProgramValue()
 {
     return QStringLiteral("UnInstExeFile");
+}
+
+QString productKey()
+{
+    return QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll");
+}
+
+bool isProductKey(const QString& keyPath)
+{
+    const std::optional<QString> path = registry::keypath::normalise(keyPath);
+    return path && registry::keypath::isSameOrBelow(*path, *registry::keypath::normalise(productKey()));
 }
 
 QString programListEntryKey()

@@ -26,6 +26,13 @@ QString uninstallWindowTitle();
 QString installationKey();
 QString uninstallLogValue();
 QString uninstallProgramValue();
+// "\SOFTWARE\Blenstad\Lumiscroll": the key below which the suite keeps
+// everything of its own under each root.
+QString productKey();
+// keyPath (in any of the store's spellings) is the product key or lies
+// below it.
+bool isProductKey(const QString& keyPath);
+
 // The installation's entry in the system's program list, under the current
 // user: "SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall\Lumiscroll".
 QString programListEntryKey();

@@ -90,7 +90,9 @@ bool WindowBeacon::isListening() const
 void WindowBeacon::answerPending()
 {
     const QByteArray answer = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+    bool anyone = false;
     while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+        anyone = true;
         socket->write(answer);
         socket->flush();
         socket->disconnectFromServer();
@@ -98,6 +100,8 @@ void WindowBeacon::answerPending()
         if (socket->state() == QLocalSocket::UnconnectedState)
             socket->deleteLater();
     }
+    if (anyone)
+        Q_EMIT contacted();
 }
 
 } // namespace lumiscroll::installation
