@@ -68,7 +68,7 @@ const Caption kCaptions[] = {
 };
 
 const EditorProfile kProfile{QStringLiteral("Glyphor"), &glyphorIdentity(), kFileFilter, QStringLiteral("fbm"),
-                             kHelpTopic, BitmapKind::Font, kCaptions, QStringLiteral("The font editor of Lumiscroll."), 2, kClipboardFormat};
+                             kHelpTopic, kCaptions, QStringLiteral("The font editor of Lumiscroll."), 2, kClipboardFormat};
 
 } // namespace
 
@@ -77,8 +77,8 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : EditorForm
     buildWindow();
     m_xdiference = kImageWidth / 17;
     m_ydiference = 96 * kImageHeight / 1056;
-    m_started = start(arguments, [this] { return loadReference(); });
-    if (!m_started)
+    // Without "font.ref" the window closes.
+    if (!start(arguments, [this] { return loadReference(); }))
         QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -174,9 +174,6 @@ bool TMainForm::loadReference()
                                options().ReportErrorMode, options().ErrorShowTime, static_cast<int>(language()));
         return false;
     }
-    for (int a = 16; a <= 22; ++a)
-        m_defaultAddresses << QString::number(a);
-    m_sendAddresses = m_defaultAddresses;
     return true;
 }
 

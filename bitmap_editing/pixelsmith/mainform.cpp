@@ -76,7 +76,7 @@ QIcon colourIcon(std::uint32_t value)
 }
 
 const EditorProfile kProfile{QStringLiteral("Pixelsmith"), &pixelsmithIdentity(), kFileFilter, QStringLiteral("pct"),
-                             kHelpTopic, BitmapKind::Picture, kCaptions,
+                             kHelpTopic, kCaptions,
                              QStringLiteral("The picture editor of Lumiscroll."), 1, kClipboardFormat};
 
 } // namespace

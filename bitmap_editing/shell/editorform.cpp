@@ -1,5 +1,6 @@
 #include "bitmap_editing/shell/editorform.h"
 
+#include "common/panelcode.h"
 #include "common/suitefolder.h"
 #include "sendwise/sendwise.h"
 
@@ -141,19 +142,25 @@ void EditorForm::rereadOptions()
     m_options = sendwise::readCommunicateOptions(lumiscroll::registry::Root::CurrentUser, communicateKey(*m_profile.identity));
 }
 
+void EditorForm::loadSendState()
+{
+    rereadOptions();
+    m_target = loadSendTarget(m_options);
+}
+
 void EditorForm::newDocument()
 {
     m_newFileFlag = true;
     m_saveRqstFlag = false;
     m_fileName = m_programFolder + QStringLiteral("/Untitled");
-    rereadOptions();
+    loadSendState();
     resetDocument();
     updateCaption();
 }
 
 bool EditorForm::openDocument(const QString& path)
 {
-    rereadOptions();
+    loadSendState();
     const OpenOutcome outcome = readDocument(path);
     if (outcome.failed()) {
         sendwise::ErrorMessage(outcome.shownCode, 0, outcome.withFileName ? path : QString(), outcome.text,
@@ -163,6 +170,9 @@ bool EditorForm::openDocument(const QString& path)
         // user chooses, never over the file that failed.
         m_fileName = m_programFolder + QStringLiteral("/Untitled");
         m_newFileFlag = true;
+        // A document that did not open sends to all panels until the state
+        // is loaded again.
+        m_target.address = 0;
     } else {
         m_fileName = path;
         m_lastFolder = QFileInfo(path).absolutePath();
@@ -233,18 +243,14 @@ void EditorForm::sendAs(int slot)
                                m_options.ErrorShowTime, static_cast<int>(m_language));
         return;
     }
-    SendRequest request;
-    request.kind = m_profile.kind;
-    request.fileName = m_sendCopyFile;
-    request.slot = slot;
-    request.panelCode = panelCode();
-    request.options = m_options;
-    request.language = static_cast<int>(m_language);
-    sendAndReport(request, m_fileName);
+    const BitmapSendSetup setup{m_programFolder, m_profile.identity->sendFileName, panelCode(),
+                                static_cast<int>(m_language)};
+    sendBitmapFile(m_profile.identity->kind, m_sendCopyFile, slot, windowSendParams(m_options, m_target, setup));
 }
 
 void EditorForm::onCommunication()
 {
+    const QString previousDefaultName = m_options.DefaultPanelName;
     std::int32_t errorCode = 0;
     QString errorText;
     sendwise::withWaitCursor([&] {
@@ -255,6 +261,12 @@ void EditorForm::onCommunication()
             sendwise::showErrorText);
     });
     rereadOptions();
+    const QString previousPanelName = m_target.panelName;
+    if (followCommunicateOptions(m_target, previousDefaultName, m_options))
+        m_saveRqstFlag = true;
+    // The name the document's next save writes.
+    if (m_target.panelName != previousPanelName)
+        documentPanelName() = m_target.panelName;
 }
 
 void EditorForm::onModel()
@@ -270,6 +282,9 @@ void EditorForm::onModel()
     });
     if (code == panelCode())
         return;
+    // A code the model table does not know sends to all panels.
+    if (!lumiscroll::panelModelName(code))
+        m_target.address = 0;
     changePanelCode(code);
     m_saveRqstFlag = true;
 }
@@ -281,7 +296,7 @@ void EditorForm::onPanelRegistry()
     QString errorText;
     sendwise::withWaitCursor([&] {
         return sendwise::EditPanelRegistry(Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
-                                           maxPanels, true, panelCode(), 0, m_options.DefaultPanelName, errorCode,
+                                           maxPanels, true, panelCode(), 0, m_target.panelName, errorCode,
                                            errorText, nullptr, static_cast<int>(m_language),
                                            sendwise::showErrorText);
     });

@@ -1,5 +1,6 @@
 #include "bitmap_editing/shell/editorshell.h"
 
+#include "common/suitefolder.h"
 #include "sendwise/sendwise.h"
 
 #include <QAction>
@@ -184,12 +185,36 @@ void reportSaveFailure(QWidget* parent, const QString& program, const QString& p
                                           QStringLiteral("Súbor sa nepodarilo uložiť: ") + path));
 }
 
-void sendAndReport(const SendRequest& request, const QString& documentName)
+int sendBitmapFile(BitmapKind kind, const QString& file, int slot, const sendwise::core::SendAllParams& params)
 {
-    const SendResult result = sendwise::withWaitCursor([&] { return sendBitmapDocument(request, {}); });
-    if (result.code != 0)
-        sendwise::ErrorMessage(result.code, result.errorCode, documentName, result.errorText, QString(), QString(),
-                               request.options.ReportErrorMode, request.options.ErrorShowTime, request.language);
+    return kind == BitmapKind::Font ? sendwise::SendFontAll(file, slot, params)
+                                    : sendwise::SendPictureAll(file, slot, params);
+}
+
+std::optional<int> runBatchStart(const EditorIdentity& id, const QStringList& arguments)
+{
+    std::optional<batchsend::BatchCommandLine> line = batchsend::parseBatchCommandLine(arguments, true);
+    if (!line)
+        return std::nullopt;
+    // The send resolves relative names against the suite folder; the user
+    // named the document from where he started.
+    line->document = QFileInfo(line->document).absoluteFilePath();
+    const QString folder = lumiscroll::suiteFolder();
+    const batchsend::BatchEnvironment environment{
+        lumiscroll::registry::Store::standard().rootKey(lumiscroll::registry::Root::CurrentUser),
+        lumiscroll::withTrailingSlash(folder), sendwise::showErrorText,
+        [&id, &folder](const batchsend::BatchSendRequest& request) {
+            const CommunicateOptions options =
+                sendwise::readCommunicateOptions(lumiscroll::registry::Root::CurrentUser, request.communicateKey);
+            sendBitmapFile(id.kind, request.document, request.slot,
+                           batchSendParams(options, request, {folder, batchsend::kBatchSendFileName, 0, 0}));
+        }};
+    return batchsend::runBatch(batchProgram(id), *line, environment);
+}
+
+void removeBatchSendFile()
+{
+    batchsend::removeSendFile(lumiscroll::withTrailingSlash(lumiscroll::suiteFolder()));
 }
 
 void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3])

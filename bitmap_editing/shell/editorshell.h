@@ -10,8 +10,10 @@
 #include <QImage>
 #include <QMenu>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <optional>
 #include <span>
 
 class QLabel;
@@ -102,9 +104,18 @@ QString askSaveFileName(QWidget* parent, const QString& folder, const QString& f
 // Says that path could not be written; the document stays modified.
 void reportSaveFailure(QWidget* parent, const QString& program, const QString& path, lumiscroll::Language language);
 
-// Sends the saved send copy of a document and shows a failing result with
-// the error display. documentName is what the display names.
-void sendAndReport(const SendRequest& request, const QString& documentName);
+// Sends a picture or font file through the shared dialogs library's
+// send-all (its progress window, checks and passes); the library shows
+// every error itself. Answers its result.
+int sendBitmapFile(BitmapKind kind, const QString& file, int slot, const sendwise::core::SendAllParams& params);
+
+// The start without a window when the command line asks for it ("/s",
+// "/s:Profile", the slot as third argument): answers the exit code, or
+// nothing for the window program.
+std::optional<int> runBatchStart(const EditorIdentity& id, const QStringList& arguments);
+
+// The end of every start: "SendFile.sen" leaves the suite folder.
+void removeBatchSendFile();
 
 // The three status panels: cursor position, "Ready", model name.
 void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3]);

@@ -81,12 +81,5 @@ TEST(CommunicateOptionsTest, testTheProgramsKeyIsReadWithTheSharedReader)
     EXPECT_FALSE(sendwise::readCommunicateOptions(Root::CurrentUser, communicateKey(pixelsmithIdentity())).SynchroAfterFont);
 }
 
-TEST(PortNameTest, testWindowsNamesBecomeSerialDevices)
-{
-    EXPECT_EQ(linuxPortName(QStringLiteral("COM1")), QStringLiteral("ttyS0"));
-    EXPECT_EQ(linuxPortName(QStringLiteral("com3")), QStringLiteral("ttyS2"));
-    EXPECT_EQ(linuxPortName(QStringLiteral("ttyUSB0")), QStringLiteral("ttyUSB0"));
-}
-
 } // namespace
 } // namespace bitmapedit
