@@ -1,5 +1,11 @@
 #include "bitmap_editing/core/editorsettings.h"
 
+#include "common/suitefolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 
 namespace bitmapedit {
 
@@ -77,6 +83,18 @@ bool writeEditorSettingsOnClose(Store& store, const EditorIdentity& id, const Ed
     if (!settings.lastFile.endsWith(QStringLiteral("Untitled")))
         ok = key->writeString(kLastFile, settings.lastFile).ok() && ok;
     return key->writeString(id.lastFolderValue, settings.lastFolder).ok() && ok;
+}
+
+QString startingDocumentFolder(const QString& storedLastFolder)
+{
+    const QFileInfo stored(storedLastFolder);
+    if (!storedLastFolder.isEmpty() && stored.isDir() &&
+        QDir(stored.absoluteFilePath()) != QDir(lumiscroll::suiteFolder()))
+        return storedLastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 QString communicateKey(const EditorIdentity& id)

@@ -38,6 +38,12 @@ int advanceTempFileCounter(lumiscroll::registry::Store& store, const EditorIdent
 bool writeEditorSettingsOnClose(lumiscroll::registry::Store& store, const EditorIdentity& id,
                                 const EditorSettings& settings);
 
+// Where the open and save dialogs start: the stored last folder while it
+// exists, else the user's documents folder (the home folder without one).
+// The suite folder holds settings and scratch files, never documents, so
+// it does not count as a last folder.
+QString startingDocumentFolder(const QString& storedLastFolder);
+
 // The program's "Communicate" key, where its communication options live.
 QString communicateKey(const EditorIdentity& id);
 // Its batch start: its profiles, its own options, the slot argument.

@@ -107,18 +107,11 @@ void TMainForm::buildWindow()
     addCommunicationMenu(sendItems);
     QAction* helpItem = addSettingAndHelpMenus();
 
-    QToolBar* tools = addToolBar(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("ToolBar"));
-    tools->setMovable(false);
-    tools->addActions({file.newItem, file.openItem, file.saveItem});
-    tools->addSeparator();
-    tools->addActions({cut, copy, paste});
-    tools->addSeparator();
-    tools->addActions({up, down, left, right});
-    tools->addSeparator();
-    tools->addActions({first, previous, next});
-    tools->addSeparator();
-    tools->addAction(helpItem);
+    addToolButtons(this, {{file.newItem, file.openItem, file.saveItem},
+                          {cut, copy, paste},
+                          {up, down, left, right},
+                          {first, previous, next},
+                          {helpItem}});
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -239,7 +232,7 @@ void TMainForm::redraw()
         for (int p = 1; p <= m_doc.fontHeight; ++p)
             painter.drawEllipse(QPoint((c + 1) * dx, p * dy), 1, 1);
     painter.setPen(Qt::yellow);
-    const int markerX = widthMarkerX(m_doc.glyphs[m_doc.charIndex][0], dx);
+    const int markerX = widthMarkerX(m_doc.glyphs[m_doc.charIndex][0], dx, image.width());
     painter.drawLine(markerX, 0, markerX, image.height() - 1);
     painter.setPen(Qt::NoPen);
     for (int i = kGridMargin; i < kGridMargin + 16; ++i)

@@ -31,6 +31,7 @@ const Caption kShellCaptions[] = {
     {"HelpMenu", "&Help", "&Pomoc"},
     {"SuiteHelpItem", "&Lumiscroll help", "Pomoc &Lumiscroll"},
     {"AboutItem", "&About...", "&O programe..."},
+    {"StatusPanel1", "Ready", "Pripravený"},
 };
 
 // The suite's registry of named panels the editors send to.
@@ -108,15 +109,13 @@ void EditorForm::showPosition(int q, int r)
 void EditorForm::startSettings()
 {
     m_programFolder = lumiscroll::suiteFolder();
-    m_lastFolder = m_programFolder;
     m_fileName = m_programFolder + QStringLiteral("/Untitled");
     EditorSettings settings;
     settings.lastFile = m_fileName;
-    settings.lastFolder = m_lastFolder;
     readEditorSettings(lumiscroll::registry::Store::standard(), *m_profile.identity, settings);
     m_settingsKeyFound = settings.keyFound;
     m_fileName = settings.lastFile;
-    m_lastFolder = settings.lastFolder;
+    m_lastFolder = startingDocumentFolder(settings.lastFolder);
     m_tempFileCounter = settings.tempFileCounter;
     setLanguage(lumiscroll::languageFromIndex(settings.language));
 }

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -113,6 +115,8 @@ void applyCaptions(QWidget* form, std::span<const Caption> captions, lumiscroll:
             }
         } else if (auto* menu = form->findChild<QMenu*>(name)) {
             menu->setTitle(text);
+        } else if (auto* label = form->findChild<QLabel*>(name)) {
+            label->setText(text);
         }
     }
 }
@@ -217,6 +221,84 @@ void removeBatchSendFile()
     batchsend::removeSendFile(lumiscroll::withTrailingSlash(lumiscroll::suiteFolder()));
 }
 
+namespace {
+
+// Pictures the style has no standard one for, drawn in the frame colour.
+QIcon drawnIcon(const QString& name, const QPalette& palette)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette.color(QPalette::WindowText), 1.2));
+    if (name == QLatin1String("CutItem")) {
+        painter.drawEllipse(QPointF(4.5, 12.5), 2.5, 2.5);
+        painter.drawEllipse(QPointF(11.5, 12.5), 2.5, 2.5);
+        painter.drawLine(QPointF(6, 10.5), QPointF(11, 1.5));
+        painter.drawLine(QPointF(10, 10.5), QPointF(5, 1.5));
+    } else if (name == QLatin1String("CopyItem")) {
+        painter.setBrush(palette.color(QPalette::Base));
+        painter.drawRect(QRectF(1.5, 1.5, 8, 10));
+        painter.drawRect(QRectF(6.5, 4.5, 8, 10));
+    } else {
+        painter.setBrush(palette.color(QPalette::Base));
+        painter.drawRect(QRectF(2.5, 2.5, 11, 12.5));
+        painter.setBrush(palette.color(QPalette::WindowText));
+        painter.drawRect(QRectF(5.5, 1, 5, 3));
+    }
+    return QIcon(pixmap);
+}
+
+QIcon toolIcon(const QString& name, const QStyle* style, const QPalette& palette)
+{
+    static const std::pair<const char*, QStyle::StandardPixmap> standard[] = {
+        {"NewItem", QStyle::SP_FileIcon},
+        {"OpenItem", QStyle::SP_DialogOpenButton},
+        {"SaveItem", QStyle::SP_DialogSaveButton},
+        {"UpItem", QStyle::SP_ArrowUp},
+        {"DownItem", QStyle::SP_ArrowDown},
+        {"LeftItem", QStyle::SP_ArrowLeft},
+        {"RightItem", QStyle::SP_ArrowRight},
+        {"FirstItem", QStyle::SP_MediaSkipBackward},
+        {"PreviousItem", QStyle::SP_MediaSeekBackward},
+        {"NextItem", QStyle::SP_MediaSeekForward},
+        {"HelpItem", QStyle::SP_DialogHelpButton},
+    };
+    for (const auto& [item, pixmap] : standard) {
+        if (name == QLatin1String(item))
+            return style->standardIcon(pixmap);
+    }
+    static const std::pair<const char*, const char*> themed[] = {
+        {"CutItem", "edit-cut"}, {"CopyItem", "edit-copy"}, {"PasteItem", "edit-paste"}};
+    for (const auto& [item, theme] : themed) {
+        if (name == QLatin1String(item))
+            return QIcon::fromTheme(QString::fromLatin1(theme), drawnIcon(name, palette));
+    }
+    return {};
+}
+
+} // namespace
+
+QToolBar* addToolButtons(QMainWindow* form, std::initializer_list<std::initializer_list<QAction*>> groups)
+{
+    QToolBar* tools = form->addToolBar(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("ToolBar"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bool first = true;
+    for (const auto& group : groups) {
+        if (!first)
+            tools->addSeparator();
+        first = false;
+        for (QAction* action : group) {
+            if (action->icon().isNull())
+                action->setIcon(toolIcon(action->objectName(), form->style(), form->palette()));
+            tools->addAction(action);
+        }
+    }
+    return tools;
+}
+
 void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3])
 {
     for (int i = 0; i < 3; ++i) {
@@ -225,7 +307,6 @@ void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3])
         form->statusBar()->addWidget(panels[i], i == 2 ? 1 : 0);
     }
     panels[0]->setMinimumWidth(80);
-    panels[1]->setText(QStringLiteral("Ready"));
 }
 
 void storeSettingsAtClose(const EditorIdentity& id, lumiscroll::Language language, const QString& fileName,

@@ -13,10 +13,12 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 #include <span>
 
 class QLabel;
+class QToolBar;
 class QMainWindow;
 class QMenu;
 
@@ -116,6 +118,12 @@ std::optional<int> runBatchStart(const EditorIdentity& id, const QStringList& ar
 
 // The end of every start: "SendFile.sen" leaves the suite folder.
 void removeBatchSendFile();
+
+// The tool bar: the groups of actions between separators, as buttons with
+// pictures and the actions' hints, so that it fits the window in either
+// language. Actions without a picture of their own get the suite's one for
+// their name.
+QToolBar* addToolButtons(QMainWindow* form, std::initializer_list<std::initializer_list<QAction*>> groups);
 
 // The three status panels: cursor position, "Ready", model name.
 void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3]);

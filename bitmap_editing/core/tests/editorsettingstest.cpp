@@ -1,6 +1,10 @@
 #include "bitmap_editing/core/editorsettings.h"
 
+#include "common/suitefolder.h"
 #include "common/testsupport/tempsuitehome.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include "sendwise/sendwise.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +60,17 @@ TEST_F(EditorSettingsTest, testCloseWritesEverythingButAnUntitledName)
     EXPECT_EQ(back.language, 1);
     EXPECT_TRUE(back.lastFile.isEmpty());
     EXPECT_EQ(back.lastFolder, QStringLiteral("/docs"));
+}
+
+TEST(DocumentFolderTest, testDialogsStartInTheLastFolderOrTheDocumentsNeverInTheSuiteFolder)
+{
+    const QString last = lumiscroll::test::freshFolder();
+    EXPECT_EQ(startingDocumentFolder(last), last);
+    const QString documents = startingDocumentFolder(QString());
+    EXPECT_NE(QDir(documents), QDir(lumiscroll::suiteFolder()));
+    EXPECT_TRUE(QFileInfo(documents).isDir());
+    EXPECT_EQ(startingDocumentFolder(lumiscroll::suiteFolder()), documents);
+    EXPECT_EQ(startingDocumentFolder(last + QStringLiteral("/gone")), documents);
 }
 
 // The options are read with the suite's reader from the program's own key,

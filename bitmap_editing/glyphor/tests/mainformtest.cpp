@@ -1,6 +1,7 @@
 #include "bitmap_editing/glyphor/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "bitmap_editing/shell/tests/layoutcheck.h"
 #include "bitmap_editing/shell/tests/modelchoice.h"
 #include "bitmap_editing/shell/tests/sendfixture.h"
 #include "shared_dialogs/core/panelregistry.h"
@@ -88,6 +89,11 @@ TEST(GlyphorMainFormTest, testWidthClicksAndGlyphStepping)
     QTest::mouseClick(image, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
                       QPoint(5 * dx + dx / 2, form.dotPitchY()));
     EXPECT_EQ(form.document().glyphs[0][0], 0);
+    // The widest glyph's marker is drawn inside the view, yellow on the
+    // frame's inner side.
+    QTest::mouseClick(image, Qt::LeftButton, Qt::ShiftModifier, QPoint(5 * dx + dx / 2, form.dotPitchY()));
+    EXPECT_EQ(form.document().glyphs[0][0], 17);
+    EXPECT_EQ(image->image().pixelColor(image->image().width() - 2, form.dotPitchY() / 2), QColor(Qt::yellow));
 
     trigger(&form, QStringLiteral("PreviousItem"));
     EXPECT_EQ(form.document().charIndex, 191);
@@ -232,6 +238,12 @@ TEST(GlyphorMainFormTest, testModelChosenInTheDialogKeepsTheGlyphs)
     EXPECT_EQ(form.document().fontHeight, fontHeightForModul(lumiscroll::decodePanelCode(code).panelModul));
     EXPECT_EQ(form.document().glyphs, glyphs);
     EXPECT_TRUE(form.saveRequested());
+}
+
+TEST(GlyphorMainFormTest, testBothLanguagesFitTheSmallestWindow)
+{
+    TMainForm form;
+    test::expectBothLanguagesFit(form, QStringLiteral("glyphor_smallest"));
 }
 
 // --- sends ---

@@ -1,6 +1,7 @@
 #include "bitmap_editing/pixelsmith/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "bitmap_editing/shell/tests/layoutcheck.h"
 #include "bitmap_editing/shell/tests/modelchoice.h"
 #include "bitmap_editing/shell/tests/sendfixture.h"
 #include "common/testsupport/guitesthelpers.h"
@@ -170,6 +171,12 @@ TEST(PixelsmithMainFormTest, testModelChosenInTheDialogIsAdopted)
     EXPECT_NE(form.document().panelCode, before);
     EXPECT_EQ(lumiscroll::panelModelName(form.document().panelCode).value_or(QString()), chosen);
     EXPECT_TRUE(form.saveRequested());
+}
+
+TEST(PixelsmithMainFormTest, testBothLanguagesFitTheSmallestWindow)
+{
+    TMainForm form;
+    test::expectBothLanguagesFit(form, QStringLiteral("pixelsmith_smallest"));
 }
 
 // --- sends ---
