@@ -136,15 +136,13 @@ void EditorForm::finishStart(const QStringList& arguments)
         newDocument();
 }
 
-void EditorForm::rereadOptions()
+// The next save writes the state's panel name into the document.
+void EditorForm::loadCommunication()
 {
-    m_options = sendwise::readCommunicateOptions(lumiscroll::registry::Root::CurrentUser, communicateKey(*m_profile.identity));
-}
-
-void EditorForm::loadSendState()
-{
-    rereadOptions();
-    m_target = loadSendTarget(m_options);
+    m_communication = sendwise::core::loadCommunicationState(
+        lumiscroll::registry::Store::standard().rootKey(Root::CurrentUser), communicateKey(*m_profile.identity),
+        documentPanelName());
+    documentPanelName() = m_communication.currentPanelName;
 }
 
 void EditorForm::newDocument()
@@ -152,18 +150,18 @@ void EditorForm::newDocument()
     m_newFileFlag = true;
     m_saveRqstFlag = false;
     m_fileName = m_programFolder + QStringLiteral("/Untitled");
-    loadSendState();
     resetDocument();
+    loadCommunication();
     updateCaption();
 }
 
 bool EditorForm::openDocument(const QString& path)
 {
-    loadSendState();
     const OpenOutcome outcome = readDocument(path);
+    loadCommunication();
     if (outcome.failed()) {
         sendwise::ErrorMessage(outcome.shownCode, 0, outcome.withFileName ? path : QString(), outcome.text,
-                               QString(), QString(), m_options.ReportErrorMode, m_options.ErrorShowTime,
+                               QString(), QString(), options().ReportErrorMode, options().ErrorShowTime,
                                static_cast<int>(m_language));
         // What was read may be partial: it is saved only under a name the
         // user chooses, never over the file that failed.
@@ -171,7 +169,7 @@ bool EditorForm::openDocument(const QString& path)
         m_newFileFlag = true;
         // A document that did not open sends to all panels until the state
         // is loaded again.
-        m_target.address = 0;
+        m_communication.address = 0;
     } else {
         m_fileName = path;
         m_lastFolder = QFileInfo(path).absolutePath();
@@ -238,34 +236,31 @@ void EditorForm::onSaveAs()
 void EditorForm::sendAs(int slot)
 {
     if (!writeDocument(m_sendCopyFile)) {
-        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), m_options.ReportErrorMode,
-                               m_options.ErrorShowTime, static_cast<int>(m_language));
+        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), options().ReportErrorMode,
+                               options().ErrorShowTime, static_cast<int>(m_language));
         return;
     }
     const BitmapSendSetup setup{m_programFolder, m_profile.identity->sendFileName, panelCode(),
                                 static_cast<int>(m_language)};
-    sendBitmapFile(m_profile.identity->kind, m_sendCopyFile, slot, windowSendParams(m_options, m_target, setup));
+    sendBitmapFile(m_profile.identity->kind, m_sendCopyFile, slot, windowSendParams(m_communication, setup));
 }
 
 void EditorForm::onCommunication()
 {
-    const QString previousDefaultName = m_options.DefaultPanelName;
     std::int32_t errorCode = 0;
     QString errorText;
     sendwise::withWaitCursor([&] {
         return sendwise::SetCommunicateOption(
             Root::CurrentUser, communicateKey(*m_profile.identity), m_programFolder + QStringLiteral("/Commun"),
             panelCode(), 0, Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
-            m_options.LogFileName, errorCode, errorText, nullptr, static_cast<int>(m_language),
+            options().LogFileName, errorCode, errorText, nullptr, static_cast<int>(m_language),
             sendwise::showErrorText);
     });
-    rereadOptions();
-    const QString previousPanelName = m_target.panelName;
-    if (followCommunicateOptions(m_target, previousDefaultName, m_options))
+    if (sendwise::core::followCommunicationDialog(m_communication,
+                                                  lumiscroll::registry::Store::standard().rootKey(Root::CurrentUser),
+                                                  communicateKey(*m_profile.identity)))
         m_saveRqstFlag = true;
-    // The name the document's next save writes.
-    if (m_target.panelName != previousPanelName)
-        documentPanelName() = m_target.panelName;
+    documentPanelName() = m_communication.currentPanelName;
 }
 
 void EditorForm::onModel()
@@ -283,7 +278,7 @@ void EditorForm::onModel()
         return;
     // A code the model table does not know sends to all panels.
     if (!lumiscroll::panelModelName(code))
-        m_target.address = 0;
+        m_communication.address = 0;
     changePanelCode(code);
     m_saveRqstFlag = true;
 }
@@ -295,7 +290,7 @@ void EditorForm::onPanelRegistry()
     QString errorText;
     sendwise::withWaitCursor([&] {
         return sendwise::EditPanelRegistry(Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
-                                           maxPanels, true, panelCode(), 0, m_target.panelName, errorCode,
+                                           maxPanels, true, panelCode(), 0, m_communication.currentPanelName, errorCode,
                                            errorText, nullptr, static_cast<int>(m_language),
                                            sendwise::showErrorText);
     });

@@ -100,11 +100,11 @@ protected:
     std::optional<QByteArray> clipboardBlock() const;
     bool event(QEvent* event) override;
     lumiscroll::Language language() const { return m_language; }
-    const CommunicateOptions& options() const { return m_options; }
+    const CommunicateOptions& options() const { return m_communication.options; }
 
 public:
-    // Where the next send goes.
-    const SendTarget& sendTarget() const { return m_target; }
+    // The options and where the next send goes.
+    const CommunicationState& communication() const { return m_communication; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -112,8 +112,7 @@ protected:
 private:
     void startSettings();
     void finishStart(const QStringList& arguments);
-    void rereadOptions();
-    void loadSendState();
+    void loadCommunication();
     void updateCaption();
     void askAndSave(bool closing);
     void sendAs(int slot);
@@ -136,8 +135,7 @@ private:
     bool m_newFileFlag = true;
     bool m_saveRqstFlag = false;
     lumiscroll::Language m_language = lumiscroll::Language::English;
-    CommunicateOptions m_options;
-    SendTarget m_target;
+    CommunicationState m_communication;
     QLabel* m_statusPanels[3] = {};
     LanguageItems m_languageItems;
     QAction* m_pasteAction = nullptr;

@@ -294,7 +294,7 @@ TEST_F(GlyphorSendTest, testPortTypedInTheCommunicationSettingsIsUsedByTheNextSe
         lumiscroll::test::click(dialog, QStringLiteral("CloseBitBtn"));
     });
     trigger(&form, QStringLiteral("CommunicationItem"));
-    EXPECT_EQ(form.sendTarget().port, emulator.portPath());
+    EXPECT_EQ(form.communication().port, emulator.portPath());
     EXPECT_FALSE(form.saveRequested());
 
     trigger(&form, QStringLiteral("SendFont3Item"));
@@ -312,7 +312,7 @@ TEST_F(GlyphorSendTest, testDefaultPanelChosenByNameBringsItsRegisteredPortAndAd
     ASSERT_TRUE(communicate(glyphorIdentity()).writeNumber(Group::General, QStringLiteral("DfltPortRequestMode"), 1).ok());
     TMainForm form({copyOfSample(QStringLiteral("plain.fbm"))});
     ASSERT_TRUE(form.started());
-    EXPECT_EQ(form.sendTarget().port, QStringLiteral("ttyS0")) << "the default name is no registered panel";
+    EXPECT_EQ(form.communication().port, QStringLiteral("ttyS0")) << "the document names no registered panel";
 
     // What the user chose in the dialog, as it stores it.
     lumiscroll::test::whenWindowShown(QStringLiteral("TSetCommunicateForm"), [this](QWidget* dialog) {
@@ -322,8 +322,8 @@ TEST_F(GlyphorSendTest, testDefaultPanelChosenByNameBringsItsRegisteredPortAndAd
         static_cast<QDialog*>(dialog)->reject();
     });
     trigger(&form, QStringLiteral("CommunicationItem"));
-    EXPECT_EQ(form.sendTarget().port, emulator.portPath());
-    EXPECT_EQ(form.sendTarget().address, 21);
+    EXPECT_EQ(form.communication().port, emulator.portPath());
+    EXPECT_EQ(form.communication().address, 21);
     EXPECT_EQ(form.document().panelName, QStringLiteral("Hall"));
     EXPECT_TRUE(form.saveRequested()) << "the panel name is the document's";
 

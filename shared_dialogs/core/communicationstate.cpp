@@ -1,11 +1,9 @@
-#include "message_editing/core/communicationstate.h"
+#include "shared_dialogs/core/communicationstate.h"
 
 #include "common/suitefolder.h"
 
-namespace messageediting {
+namespace sendwise::core {
 namespace {
-
-namespace core = sendwise::core;
 
 constexpr std::int32_t kStreamLimit = 15000;
 constexpr std::int32_t kInterDelay = 400;
@@ -20,11 +18,11 @@ void takeDefaults(CommunicationState& state)
 // A registered panel of that name over the state's own values.
 void takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
 {
-    const core::PanelRegistry panels(root, core::standardPanelRegistryRef());
+    const PanelRegistry panels(root, standardPanelRegistryRef());
     const std::optional<int> index = panels.indexOf(name);
     if (!index)
         return;
-    const std::optional<core::RegisteredPanel> panel =
+    const std::optional<RegisteredPanel> panel =
         panels.read(*index, {name, state.port, state.address, state.defRowAddresses});
     if (!panel)
         return;
@@ -40,7 +38,7 @@ CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root,
                                           const QString& documentPanelName)
 {
     CommunicationState state;
-    state.options = core::CommunicateRegistry(root, communicateKey).read();
+    state.options = CommunicateRegistry(root, communicateKey).read();
     takeDefaults(state);
     if (state.options.DfltPortRequestMode && !documentPanelName.isEmpty())
         takeRegisteredPanel(state, root, documentPanelName);
@@ -51,7 +49,7 @@ bool followCommunicationDialog(CommunicationState& state, const lumiscroll::regi
                                const QString& communicateKey)
 {
     const QString remembered = state.options.DefaultPanelName;
-    state.options = core::CommunicateRegistry(root, communicateKey).read();
+    state.options = CommunicateRegistry(root, communicateKey).read();
     if (!state.options.DfltPortRequestMode) {
         takeDefaults(state);
         return false;
@@ -62,11 +60,11 @@ bool followCommunicationDialog(CommunicationState& state, const lumiscroll::regi
     return true;
 }
 
-core::SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder,
+SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder,
                                  std::int32_t panelCode, std::int32_t language)
 {
-    const core::CommunicateOptions& o = state.options;
-    core::SendAllParams p;
+    const CommunicateOptions& o = state.options;
+    SendAllParams p;
     p.BaseDir = programFolder;
     p.SyntaxFlag1 = true;
     p.SyntaxValue1 = 1;
@@ -94,10 +92,10 @@ core::SendAllParams sendParamsOf(const CommunicationState& state, const QString&
     p.PortRequest = o.PortRequest;
     p.DfltPortRequestMode = o.DfltPortRequestMode;
     p.CheckConnect = o.CheckConnect;
-    p.PanelRegistry = core::standardPanelRegistryRef();
+    p.PanelRegistry = standardPanelRegistryRef();
     p.DefaultPanelName = state.currentPanelName;
     p.Language = language;
     return p;
 }
 
-} // namespace messageediting
+} // namespace sendwise::core
