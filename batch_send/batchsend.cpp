@@ -1,6 +1,7 @@
 #include "batch_send/batchsend.h"
 
 #include "shared_dialogs/core/batchprofiles.h"
+#include "shared_dialogs/core/communicationstate.h"
 #include "shared_dialogs/core/registrylists.h"
 
 #include "common/textfile.h"
@@ -119,6 +120,27 @@ void removeSendFile(const QString& programFolder)
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
         QFile::remove(path);
+}
+
+sendwise::core::SendAllParams batchSendParams(const BatchSendRequest& request,
+                                              const sendwise::core::CommunicateOptions& options,
+                                              const QString& programFolder, const lumiscroll::ErrorProc& onError)
+{
+    sendwise::core::CommunicationState state;
+    state.options = options;
+    state.port = options.DefaultPort;
+    state.address = options.DefaultAddress;
+    state.currentPanelName = options.DefaultPanelName;
+    sendwise::core::SendAllParams p =
+        sendwise::core::editorSendParams(state, programFolder, request.panelCode, request.language, onError);
+    p.StreamLimit = request.streamLimit;
+    p.SendSubfiles = request.profile.sendSubfiles;
+    p.CheckSyntax = request.profile.checkSyntax;
+    p.Send = request.profile.send;
+    p.InterDelay = request.profile.interDelay;
+    p.EndChars = request.profile.endChars;
+    p.CommParam = sendwise::core::kPanelCommParam;
+    return p;
 }
 
 int runBatch(const BatchProgram& program, const BatchCommandLine& commandLine, const BatchEnvironment& environment)

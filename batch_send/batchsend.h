@@ -11,6 +11,9 @@
 // happened; it writes nothing but the run guard BatchProfilRun (and what the
 // send writes).
 
+#include "shared_dialogs/core/communicateoptions.h"
+#include "shared_dialogs/core/sendall.h"
+
 #include "common/errorproc.h"
 #include "platform/registry/registry.h"
 
@@ -102,6 +105,15 @@ struct BatchSendRequest {
 // communicateKey and calls the shared dialogs library's send-all function
 // of its kind of document.
 using BatchSend = std::function<void(const BatchSendRequest&)>;
+
+// What a batch run's send-all receives: the parameters of a window send
+// (sendwise::core::editorSendParams) with the options' default port,
+// address and panel name, the profile's checks and numbers, the request's
+// stream limit, panel code and language, and "ComParam". The log file is
+// the options' only while they create one.
+sendwise::core::SendAllParams batchSendParams(const BatchSendRequest& request,
+                                              const sendwise::core::CommunicateOptions& options,
+                                              const QString& programFolder, const lumiscroll::ErrorProc& onError);
 
 struct BatchEnvironment {
     lumiscroll::registry::Key currentUser;

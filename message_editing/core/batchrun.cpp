@@ -20,11 +20,6 @@ QString programProfileKey(EditorProgram program)
                                                                             : QStringLiteral("Folionaut"));
 }
 
-QString programCommunicateKey(EditorProgram program)
-{
-    return programTraits(program).settingsKey + QStringLiteral("\\Communicate");
-}
-
 std::optional<int> findBatchProfile(const lumiscroll::registry::Key& currentUser, EditorProgram program,
                                     const QString& name)
 {

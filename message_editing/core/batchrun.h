@@ -4,6 +4,8 @@
 // (which takes a panel slot "1" to "3" as third argument) and of the page
 // editor (which ignores one).
 
+#include "message_editing/core/communicationstate.h"
+#include "message_editing/core/shellsettings.h"
 #include "message_editing/core/workingfiles.h"
 
 #include "batch_send/batchsend.h"
@@ -28,11 +30,13 @@ using batchsend::BatchSend;
 using batchsend::BatchSendRequest;
 
 using batchsend::batchPanelCode;
+using batchsend::batchSendParams;
 using batchsend::removeSendFile;
 using batchsend::switchBatchGuardOff;
 using batchsend::switchBatchGuardOn;
 
-// The program's profile key, own "Communicate" key and slot rule.
+// The program's profile key, own "Communicate" key (programCommunicateKey)
+// and slot rule.
 batchsend::BatchProgram batchProgram(EditorProgram program);
 
 // The arguments after the program's own name; nothing means the window
@@ -41,9 +45,6 @@ std::optional<BatchCommandLine> parseBatchCommandLine(EditorProgram program, con
 
 // "\SOFTWARE\Blenstad\Lumiscroll\Batch Profile\" + program name.
 QString programProfileKey(EditorProgram program);
-// The program's own "Communicate" key.
-QString programCommunicateKey(EditorProgram program);
-
 std::optional<int> findBatchProfile(const lumiscroll::registry::Key& currentUser, EditorProgram program,
                                     const QString& name);
 BatchProfile readBatchProfile(const lumiscroll::registry::Key& currentUser, EditorProgram program, int index);

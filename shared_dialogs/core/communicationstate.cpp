@@ -2,11 +2,10 @@
 
 #include "common/suitefolder.h"
 
+#include <optional>
+
 namespace sendwise::core {
 namespace {
-
-constexpr std::int32_t kStreamLimit = 15000;
-constexpr std::int32_t kInterDelay = 400;
 
 void takeDefaults(CommunicationState& state)
 {
@@ -15,21 +14,23 @@ void takeDefaults(CommunicationState& state)
     state.address = state.options.DefaultAddress;
 }
 
-// A registered panel of that name over the state's own values.
-void takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
+// A registered panel of that name over the state's own values; false when
+// the name is not registered.
+bool takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
 {
     const PanelRegistry panels(root, standardPanelRegistryRef());
     const std::optional<int> index = panels.indexOf(name);
     if (!index)
-        return;
+        return false;
     const std::optional<RegisteredPanel> panel =
         panels.read(*index, {name, state.port, state.address, state.defRowAddresses});
     if (!panel)
-        return;
+        return false;
     state.currentPanelName = panel->name;
     state.port = panel->port;
     state.address = panel->address;
     state.rowAddresses = panel->rowAddresses;
+    return true;
 }
 
 } // namespace
@@ -46,10 +47,12 @@ CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root,
 }
 
 bool followCommunicationDialog(CommunicationState& state, const lumiscroll::registry::Key& root,
-                               const QString& communicateKey)
+                               const QString& communicateKey, CommunicationFollowUp followUp)
 {
     const QString remembered = state.options.DefaultPanelName;
     state.options = CommunicateRegistry(root, communicateKey).read();
+    if (followUp == CommunicationFollowUp::RegisteredName)
+        return takeRegisteredPanel(state, root, state.options.DefaultPanelName);
     if (!state.options.DfltPortRequestMode) {
         takeDefaults(state);
         return false;
@@ -60,8 +63,8 @@ bool followCommunicationDialog(CommunicationState& state, const lumiscroll::regi
     return true;
 }
 
-SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder,
-                                 std::int32_t panelCode, std::int32_t language)
+SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder, std::int32_t panelCode,
+                           std::int32_t language)
 {
     const CommunicateOptions& o = state.options;
     SendAllParams p;
@@ -84,10 +87,10 @@ SendAllParams sendParamsOf(const CommunicationState& state, const QString& progr
     p.SendTDMode = o.SendTDMode != 0;
     p.InterDelay = kInterDelay;
     p.Port = state.port;
-    p.CommParam = QStringLiteral("CommParam");
+    p.CommParam = kDocumentCommParam;
     p.Address = state.address;
     p.PanelCode = panelCode;
-    p.EndChars = 1;
+    p.EndChars = kEndChars;
     p.ShowIcons = o.ShowIcons;
     p.PortRequest = o.PortRequest;
     p.DfltPortRequestMode = o.DfltPortRequestMode;
@@ -95,6 +98,20 @@ SendAllParams sendParamsOf(const CommunicationState& state, const QString& progr
     p.PanelRegistry = standardPanelRegistryRef();
     p.DefaultPanelName = state.currentPanelName;
     p.Language = language;
+    return p;
+}
+
+QString sendLogFileName(const CommunicateOptions& options)
+{
+    return options.CreateLogFile ? options.LogFileName : QString();
+}
+
+SendAllParams editorSendParams(const CommunicationState& state, const QString& programFolder,
+                               std::int32_t panelCode, std::int32_t language, const lumiscroll::ErrorProc& onError)
+{
+    SendAllParams p = sendParamsOf(state, programFolder, panelCode, language);
+    p.LogFileName = sendLogFileName(state.options);
+    p.OnError = onError;
     return p;
 }
 
