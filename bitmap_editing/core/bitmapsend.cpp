@@ -17,21 +17,8 @@ sendwise::core::SendAllParams batchSendParams(const CommunicateOptions& options,
                                               const batchsend::BatchSendRequest& request,
                                               const BitmapSendSetup& setup)
 {
-    CommunicationState defaults;
-    defaults.options = options;
-    defaults.port = options.DefaultPort;
-    defaults.address = options.DefaultAddress;
-    defaults.currentPanelName = options.DefaultPanelName;
-    sendwise::core::SendAllParams p =
-        sendwise::core::sendParamsOf(defaults, setup.programFolder, request.panelCode, request.language);
+    sendwise::core::SendAllParams p = batchsend::batchSendParams(request, options, setup.programFolder, {});
     p.SendFileName = lumiscroll::withTrailingSlash(setup.programFolder) + setup.sendFileName;
-    p.CheckSyntax = request.profile.checkSyntax;
-    p.Send = request.profile.send;
-    p.InterDelay = request.profile.interDelay;
-    p.EndChars = request.profile.endChars;
-    p.CommParam = QStringLiteral("ComParam");
-    if (!options.CreateLogFile)
-        p.LogFileName.clear();
     return p;
 }
 

@@ -29,9 +29,10 @@ struct BitmapSendSetup {
 // program's own send file and no port parameters.
 sendwise::core::SendAllParams windowSendParams(const CommunicationState& state, const BitmapSendSetup& setup);
 
-// A batch run: the options' defaults as the target, the profile's passes,
-// delay and end bytes, "ComParam", the request's panel code and language,
-// and no log file unless the options create one.
+// A batch run: the suite's batch send parameters (batchsend::batchSendParams:
+// the options' defaults as the target, the profile's passes, delay and end
+// bytes, "ComParam", the request's panel code and language, and no log file
+// unless the options create one) with the program's own send file.
 sendwise::core::SendAllParams batchSendParams(const CommunicateOptions& options,
                                               const batchsend::BatchSendRequest& request,
                                               const BitmapSendSetup& setup);
