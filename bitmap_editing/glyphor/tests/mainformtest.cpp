@@ -249,7 +249,7 @@ TEST(GlyphorMainFormTest, testBothLanguagesFitTheSmallestWindow)
 // --- sends ---
 
 using test::EditorSendTest;
-using test::ProgressWatch;
+using test::WindowWatch;
 using panel_emulator::MessageKind;
 
 class GlyphorSendTest : public EditorSendTest { };
@@ -261,7 +261,7 @@ TEST_F(GlyphorSendTest, testFontGoesAsUserFont2ThroughTheProgressWindowWhileTheW
     TMainForm form({path});
     ASSERT_TRUE(form.started());
     form.show();
-    ProgressWatch watch(QStringLiteral("glyphor_send"));
+    WindowWatch watch(QStringLiteral("glyphor_send"));
     trigger(&form, QStringLiteral("SendFont2Item"));
 
     EXPECT_EQ(watch.captions, (QStringList{QStringLiteral("Syntax check"), QStringLiteral("Sending")}));
@@ -358,7 +358,7 @@ TEST_F(GlyphorSendTest, testBatchRunSendsIntoTheSlotOfTheThirdArgumentWithoutThe
         QFile stale(sendFile);
         ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
     }
-    ProgressWatch watch(QStringLiteral("glyphor_batch"));
+    WindowWatch watch(QStringLiteral("glyphor_batch"));
     EXPECT_EQ(runBatchStart(glyphorIdentity(), {path, QStringLiteral("/s"), QStringLiteral("2")}), 0);
     EXPECT_EQ(watch.captions, (QStringList{QStringLiteral("Syntax check"), QStringLiteral("Sending")}));
     EXPECT_TRUE(received(MessageKind::Font, 20, 2));

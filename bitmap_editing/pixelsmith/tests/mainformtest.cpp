@@ -190,7 +190,7 @@ TEST_F(PixelsmithSendTest, testPictureGoesAsPicture3FromTheWindowAndAsPicture1Fr
     {
         TMainForm form({path});
         form.show();
-        test::ProgressWatch watch(QStringLiteral("pixelsmith_send"));
+        test::WindowWatch watch(QStringLiteral("pixelsmith_send"));
         trigger(&form, QStringLiteral("SendPicture3Item"));
         EXPECT_EQ(watch.captions, (QStringList{QStringLiteral("Syntax check"), QStringLiteral("Sending")}));
         EXPECT_TRUE(received(panel_emulator::MessageKind::Picture, 18, 3));

@@ -11,9 +11,8 @@
 #include "panel_link/serial/portenvironment.h"
 #include "platform/serial/termiosport.h"
 #include "shared_dialogs/core/communicateoptions.h"
+#include "shared_dialogs/dialogs/tests/windowwatch.h"
 #include "tools/panel_emulator/panelemulator.h"
-
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -59,35 +58,8 @@ protected:
     wirelink::ScopedPortEnvironment environment{lumiscroll::serial::termiosBackend(), clock};
 };
 
-// Notes each caption the progress window shows and how often the GUI
-// thread's event loop ran meanwhile; saves a picture of the window.
-class ProgressWatch {
-public:
-    explicit ProgressWatch(QString shotName) : m_shotName(std::move(shotName))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
-        m_timer.start(2);
-    }
-
-    QStringList captions;
-    int ticksWhileShown = 0;
-
-private:
-    void look()
-    {
-        QWidget* window = lumiscroll::test::findWindow(QStringLiteral("TSDMainForm"));
-        if (window == nullptr)
-            return;
-        ++ticksWhileShown;
-        if (captions.isEmpty() || captions.last() != window->windowTitle()) {
-            captions.append(window->windowTitle());
-            lumiscroll::test::saveScreenshot(window, m_shotName + QLatin1Char('_') +
-                                                         QString(window->windowTitle()).replace(u' ', u'_'));
-        }
-    }
-
-    QString m_shotName;
-    QTimer m_timer;
-};
+// The watch on the progress window: its captions, pictures and the event
+// loop's turns while it is shown.
+using sendwise::test::WindowWatch;
 
 } // namespace bitmapedit::test
