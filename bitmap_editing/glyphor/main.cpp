@@ -1,4 +1,6 @@
-// Glyphor, the font editor of the suite.
+// Glyphor, the font editor of the suite. "glyphor document /s" (or "/s:Profile",
+// with the slot "1" to "3" as third argument) sends the document without
+// opening the window.
 
 #include "bitmap_editing/glyphor/mainform.h"
 
@@ -8,9 +10,6 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Glyphor"));
-    bitmapedit::glyphor::TMainForm form(QApplication::arguments().mid(1));
-    if (!form.started())
-        return 1;
-    form.show();
-    return QApplication::exec();
+    return bitmapedit::runEditorProgram<bitmapedit::glyphor::TMainForm>(bitmapedit::glyphorIdentity(),
+                                                                     QApplication::arguments().mid(1));
 }

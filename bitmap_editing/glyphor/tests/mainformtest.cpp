@@ -1,13 +1,18 @@
 #include "bitmap_editing/glyphor/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "bitmap_editing/shell/tests/layoutcheck.h"
 #include "bitmap_editing/shell/tests/modelchoice.h"
+#include "bitmap_editing/shell/tests/sendfixture.h"
+#include "shared_dialogs/core/panelregistry.h"
 #include "common/suitefolder.h"
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QComboBox>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -84,6 +89,11 @@ TEST(GlyphorMainFormTest, testWidthClicksAndGlyphStepping)
     QTest::mouseClick(image, Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier,
                       QPoint(5 * dx + dx / 2, form.dotPitchY()));
     EXPECT_EQ(form.document().glyphs[0][0], 0);
+    // The widest glyph's marker is drawn inside the view, yellow on the
+    // frame's inner side.
+    QTest::mouseClick(image, Qt::LeftButton, Qt::ShiftModifier, QPoint(5 * dx + dx / 2, form.dotPitchY()));
+    EXPECT_EQ(form.document().glyphs[0][0], 17);
+    EXPECT_EQ(image->image().pixelColor(image->image().width() - 2, form.dotPitchY() / 2), QColor(Qt::yellow));
 
     trigger(&form, QStringLiteral("PreviousItem"));
     EXPECT_EQ(form.document().charIndex, 191);
@@ -228,6 +238,144 @@ TEST(GlyphorMainFormTest, testModelChosenInTheDialogKeepsTheGlyphs)
     EXPECT_EQ(form.document().fontHeight, fontHeightForModul(lumiscroll::decodePanelCode(code).panelModul));
     EXPECT_EQ(form.document().glyphs, glyphs);
     EXPECT_TRUE(form.saveRequested());
+}
+
+TEST(GlyphorMainFormTest, testBothLanguagesFitTheSmallestWindow)
+{
+    TMainForm form;
+    test::expectBothLanguagesFit(form, QStringLiteral("glyphor_smallest"));
+}
+
+// --- sends ---
+
+using test::EditorSendTest;
+using test::WindowWatch;
+using panel_emulator::MessageKind;
+
+class GlyphorSendTest : public EditorSendTest { };
+
+TEST_F(GlyphorSendTest, testFontGoesAsUserFont2ThroughTheProgressWindowWhileTheWindowRuns)
+{
+    storeOptions(glyphorIdentity(), emulator.portPath(), 16);
+    const QString path = copyOfSample(QStringLiteral("plain.fbm"));
+    TMainForm form({path});
+    ASSERT_TRUE(form.started());
+    form.show();
+    WindowWatch watch(QStringLiteral("glyphor_send"));
+    trigger(&form, QStringLiteral("SendFont2Item"));
+
+    EXPECT_EQ(watch.captions, (QStringList{QStringLiteral("Syntax check"), QStringLiteral("Sending")}));
+    EXPECT_GT(watch.ticksWhileShown, 1) << "the GUI thread went on while the passes ran";
+    const auto font = received(MessageKind::Font, 16, 2);
+    ASSERT_TRUE(font);
+    EXPECT_FALSE(emulator.slotContent(MessageKind::Font, 16, 1));
+    // The glyph "A" of the sample arrives as the editor holds it.
+    EXPECT_TRUE(font->data.contains(QByteArray(reinterpret_cast<const char*>(form.document().glyphs[65].data()) + 2,
+                                               10)));
+    EXPECT_FALSE(form.saveRequested()) << "the send copy is not the document";
+}
+
+TEST_F(GlyphorSendTest, testPortTypedInTheCommunicationSettingsIsUsedByTheNextSend)
+{
+    storeOptions(glyphorIdentity(), QStringLiteral("ttyS0"), 0);
+    TMainForm form({copyOfSample(QStringLiteral("plain.fbm"))});
+    ASSERT_TRUE(form.started());
+    form.show();
+    lumiscroll::test::whenWindowShown(QStringLiteral("TSetCommunicateForm"), [this](QWidget* dialog) {
+        auto* port = getChild<QComboBox>(dialog, QStringLiteral("DefaultPortComboBox"));
+        ASSERT_NE(port, nullptr);
+        dialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+        port->setFocus();
+        ASSERT_TRUE(QTest::qWaitFor([port] { return port->hasFocus(); }));
+        port->lineEdit()->selectAll();
+        lumiscroll::test::typeText(port->lineEdit(), emulator.portPath());
+        lumiscroll::test::saveScreenshot(dialog, QStringLiteral("glyphor_communication_typed_port"));
+        lumiscroll::test::click(dialog, QStringLiteral("CloseBitBtn"));
+    });
+    trigger(&form, QStringLiteral("CommunicationItem"));
+    EXPECT_EQ(form.communication().port, emulator.portPath());
+    EXPECT_FALSE(form.saveRequested());
+
+    trigger(&form, QStringLiteral("SendFont3Item"));
+    EXPECT_TRUE(received(MessageKind::Font, 0, 3));
+}
+
+TEST_F(GlyphorSendTest, testDefaultPanelChosenByNameBringsItsRegisteredPortAndAddress)
+{
+    storeOptions(glyphorIdentity(), QStringLiteral("ttyS0"), 0);
+    const sendwise::core::PanelRegistryRef ref = sendwise::core::standardPanelRegistryRef();
+    const sendwise::core::PanelRegistry panels(
+        lumiscroll::registry::Store::standard().rootKey(ref.RegRoot), ref);
+    ASSERT_TRUE(panels.write(0, {QStringLiteral("Hall"), emulator.portPath(), 21, sendwise::core::defaultRowAddresses()})
+                    .ok());
+    ASSERT_TRUE(communicate(glyphorIdentity()).writeNumber(Group::General, QStringLiteral("DfltPortRequestMode"), 1).ok());
+    TMainForm form({copyOfSample(QStringLiteral("plain.fbm"))});
+    ASSERT_TRUE(form.started());
+    EXPECT_EQ(form.communication().port, QStringLiteral("ttyS0")) << "the document names no registered panel";
+
+    // What the user chose in the dialog, as it stores it.
+    lumiscroll::test::whenWindowShown(QStringLiteral("TSetCommunicateForm"), [this](QWidget* dialog) {
+        ASSERT_TRUE(communicate(glyphorIdentity())
+                        .writeText(Group::General, QStringLiteral("DefaultPanelName"), QStringLiteral("Hall"))
+                        .ok());
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    trigger(&form, QStringLiteral("CommunicationItem"));
+    EXPECT_EQ(form.communication().port, emulator.portPath());
+    EXPECT_EQ(form.communication().address, 21);
+    EXPECT_EQ(form.document().panelName, QStringLiteral("Hall"));
+    EXPECT_TRUE(form.saveRequested()) << "the panel name is the document's";
+
+    trigger(&form, QStringLiteral("SendFont1Item"));
+    EXPECT_TRUE(received(MessageKind::Font, 21, 1));
+}
+
+TEST_F(GlyphorSendTest, testAPortThatDoesNotExistIsNamedInTheError)
+{
+    storeOptions(glyphorIdentity(), QStringLiteral("ttyNoSuchPort5"), 16);
+    const QString path = copyOfSample(QStringLiteral("plain.fbm"));
+    TMainForm form({path});
+    ASSERT_TRUE(form.started());
+    QString shown;
+    lumiscroll::test::whenWindowShown(QStringLiteral("ErrorBox"), [&shown](QWidget* box) {
+        shown = lumiscroll::test::textOf(box, QStringLiteral("ErrorText"));
+        lumiscroll::test::saveScreenshot(box, QStringLiteral("glyphor_send_no_port"));
+        lumiscroll::test::click(box, QStringLiteral("OKButton"));
+    });
+    trigger(&form, QStringLiteral("SendFont1Item"));
+    EXPECT_TRUE(shown.contains(QStringLiteral("ttyNoSuchPort5"))) << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("plain.fbm"))) << shown.toStdString();
+    EXPECT_EQ(emulator.messageCount(), 0u);
+}
+
+TEST_F(GlyphorSendTest, testBatchRunSendsIntoTheSlotOfTheThirdArgumentWithoutTheWindow)
+{
+    storeOptions(glyphorIdentity(), emulator.portPath(), 20);
+    const QString path = copyOfSample(QStringLiteral("plain.fbm"));
+    const QString sendFile = lumiscroll::suiteFolder() + QStringLiteral("/SendFile.sen");
+    {
+        QFile stale(sendFile);
+        ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    }
+    WindowWatch watch(QStringLiteral("glyphor_batch"));
+    EXPECT_EQ(runBatchStart(glyphorIdentity(), {path, QStringLiteral("/s"), QStringLiteral("2")}), 0);
+    EXPECT_EQ(watch.captions, (QStringList{QStringLiteral("Syntax check"), QStringLiteral("Sending")}));
+    EXPECT_TRUE(received(MessageKind::Font, 20, 2));
+    EXPECT_FALSE(QFile::exists(sendFile));
+    EXPECT_EQ(lumiscroll::test::findWindow(QStringLiteral("TMainForm")), nullptr);
+
+    // A profile that does not exist: the box, nothing sent; no switch: the window.
+    emulator.clearMessages();
+    QString box;
+    lumiscroll::test::whenWindowShown(QStringLiteral("ErrorBox"), [&box](QWidget* window) {
+        box = lumiscroll::test::textOf(window, QStringLiteral("ErrorText"));
+        lumiscroll::test::click(window, QStringLiteral("OKButton"));
+    });
+    EXPECT_EQ(runBatchStart(glyphorIdentity(), {path, QStringLiteral("/s:Night")}), 0);
+    EXPECT_EQ(box, QStringLiteral("Batch Profile not found."));
+    EXPECT_EQ(emulator.messageCount(), 0u);
+    EXPECT_EQ(runBatchStart(glyphorIdentity(), {path, QStringLiteral("/x")}), std::nullopt);
 }
 
 } // namespace
