@@ -4,11 +4,12 @@
 #include "simulator/app/panelview.h"
 #include "simulator/core/models.h"
 
+#include "common/wholefile.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -125,7 +126,7 @@ void TMainForm::sizeForPanel()
 void TMainForm::openDocument(const QString& path)
 {
     m_documentPath = path;
-    if (!QFileInfo::exists(path)) {
+    if (!lumiscroll::isRegularFile(path)) {
         showError(text(m_language, "Can not find file:\n", "Nemozem najst subor:\n") + path + u'.');
         close();
         return;
@@ -237,9 +238,11 @@ void TMainForm::promote()
     if (model && model->firstStream != 0) {
         int c = 1;
         for (int s = model->firstStream; s <= model->lastStream; ++s, ++c) {
-            QFile play(scratchPath(m_programFolder, QStringLiteral("Play"), c));
-            if (play.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                play.write(demoStream(s));
+            const QString play = scratchPath(m_programFolder, QStringLiteral("Play"), c);
+            if (!lumiscroll::replaceFile(play, demoStream(s))) {
+                showError(QStringLiteral("Cannot write ") + play);
+                return;
+            }
         }
     }
     if (model && model->firstPicture != 0) {
