@@ -3,6 +3,7 @@
 #include "simulator/app/singleinstance.h"
 #include "simulator/core/models.h"
 
+#include "common/testsupport/filefaults.h"
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
 
@@ -94,13 +95,23 @@ TEST_F(MainForm, OpensTheSampleShotAndRunsIt)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
+// Missing, a folder or a FIFO (which would block the open): each is a file
+// that cannot be found.
 TEST_F(MainForm, AMissingDocumentIsReportedAndClosesTheWindow)
 {
-    auto form = makeForm({QStringLiteral("/nowhere/a.sht")});
-    form->show();
-    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
-    EXPECT_EQ(errors.first(), QStringLiteral("Nemozem najst subor:\n/nowhere/a.sht."));
-    EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
+    const QString fifo = QDir(program).filePath(QStringLiteral("pipe.sht"));
+    ASSERT_TRUE(lumiscroll::test::makeFifo(fifo));
+    for (const QString& path : {QStringLiteral("/nowhere/a.sht"), program, fifo}) {
+        SCOPED_TRACE(path.toStdString());
+        errors.clear();
+        lumiscroll::test::FifoWatchdog watchdog(fifo);
+        auto form = makeForm({path});
+        form->show();
+        ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+        EXPECT_FALSE(watchdog.finish()) << "the open waited for a writer";
+        EXPECT_EQ(errors.first(), QStringLiteral("Nemozem najst subor:\n") + path + u'.');
+        EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
+    }
 }
 
 TEST_F(MainForm, ADamagedShotShowsItsErrorAndCloses)
