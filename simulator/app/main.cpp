@@ -4,17 +4,24 @@
 #include "simulator/app/mainform.h"
 #include "simulator/app/singleinstance.h"
 
+#include "common/programarguments.h"
 #include "common/suitefolder.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMessageBox>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
     QApplication::setApplicationName(mirage::kApplicationTitle);
+    if (arguments.reportRefusal()) {
+        QMessageBox::critical(nullptr, mirage::kMainFormTitle, arguments.refusal());
+        return 1;
+    }
     const QString programFolder = lumiscroll::suiteFolder();
-    const mirage::CommandLine commandLine = mirage::parseCommandLine(QApplication::arguments().mid(1));
+    const mirage::CommandLine commandLine = mirage::parseCommandLine(arguments.arguments().mid(1));
     const QString serverName = mirage::currentInstanceName();
 
     // The running simulator gets the document; its own folder rules apply

@@ -5,10 +5,13 @@
 #include "common/suitefolder.h"
 #include "common/testsupport/filefaults.h"
 #include "common/testsupport/guitesthelpers.h"
+#include "common/testsupport/rawprocess.h"
 #include "common/testsupport/tempsuitehome.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -310,6 +313,46 @@ TEST(GlyphorMainFormTest, testFifoGivenAsTheDocumentIsNotOpened)
     ASSERT_TRUE(form.started());
     EXPECT_TRUE(shown.contains(fifo)) << shown.toStdString();
     EXPECT_TRUE(form.fileName().endsWith(QStringLiteral("Untitled")));
+}
+
+// The program as started from a command line: it takes its arguments for
+// itself, so a toolkit option is a document name, and a name that is not
+// text is refused with that name before anything starts.
+class GlyphorProgramTest : public ::testing::Test {
+protected:
+    lumiscroll::test::RawProcess start(const QList<QByteArray>& arguments)
+    {
+        return lumiscroll::test::RawProcess(QStringLiteral(GLYPHOR_PROGRAM), arguments,
+                                            {"QT_QPA_PLATFORM=offscreen", "LUMISCROLL_HOME=" + QFile::encodeName(home)});
+    }
+    // The suite folder appears once the window is being set up.
+    bool startsItsWindow()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFileInfo::exists(home + QStringLiteral("/registry")) && timer.elapsed() < 10000)
+            QTest::qWait(20);
+        return QFileInfo::exists(home + QStringLiteral("/registry"));
+    }
+    const QString home = lumiscroll::test::freshFolder() + QStringLiteral("/home");
+};
+
+TEST_F(GlyphorProgramTest, testToolkitOptionsAreNotTheToolkitsToTake)
+{
+    lumiscroll::test::RawProcess glyphor = start({"-platform", "foo"});
+    ASSERT_TRUE(glyphor.started());
+    EXPECT_TRUE(startsItsWindow()) << glyphor.errorOutput().toStdString();
+    EXPECT_FALSE(glyphor.waitForExit(200)) << "ended with " << glyphor.exitCode() << (glyphor.crashed() ? " (crash)" : "");
+}
+
+TEST_F(GlyphorProgramTest, testDocumentNameThatIsNotTextIsRefusedByName)
+{
+    lumiscroll::test::RawProcess glyphor = start({"caf\xE9.fbm"});
+    ASSERT_TRUE(glyphor.started());
+    EXPECT_TRUE(glyphor.waitForErrorOutput("Cannot use the name \"caf\\xE9.fbm\""))
+        << glyphor.errorOutput().toStdString();
+    // Refused before it set up anything, an "Untitled" font least of all.
+    EXPECT_FALSE(QFileInfo::exists(home));
 }
 
 } // namespace
