@@ -159,6 +159,15 @@ void TMainForm::receiveHandOver(const QString& path)
     openDocument(path);
 }
 
+void TMainForm::reportHandOverUnavailable(const QString& reason)
+{
+    QTimer::singleShot(0, this, [this, reason] {
+        showError(text(m_language, "Later starts of the simulator cannot hand their documents to this one:\n",
+                       "Dalsie spustenia simulatora mu nemozu odovzdat svoje dokumenty:\n")
+                  + reason);
+    });
+}
+
 void TMainForm::startSimulation()
 {
     m_start->setEnabled(false);

@@ -5,6 +5,7 @@
 
 #include "common/testsupport/filefaults.h"
 #include "common/testsupport/guitesthelpers.h"
+#include "common/testsupport/plantedsocket.h"
 #include "common/testsupport/tempsuitehome.h"
 
 #include <QDir>
@@ -187,8 +188,8 @@ TEST_F(MainForm, PromotionPlaysTheModelsStreamsOnItsRows)
 TEST_F(MainForm, ASecondStartHandsItsDocumentOverAndEnds)
 {
     auto form = makeForm({});
-    InstanceServer server;
-    ASSERT_TRUE(server.listen(currentInstanceName()));
+    InstanceServer server(instanceChannel());
+    ASSERT_TRUE(server.listen()) << server.failure().toStdString();
     QObject::connect(&server, &InstanceServer::documentHandedOver, form.get(), &TMainForm::receiveHandOver);
     form->show();
 
@@ -200,6 +201,67 @@ TEST_F(MainForm, ASecondStartHandsItsDocumentOverAndEnds)
     ASSERT_TRUE(waitFor([&] { return form->running(); }));
     EXPECT_EQ(form->documentPath(), sample("gallery.sht"));
     form->stopSimulation();
+}
+
+// The start as main makes it, on a channel of the test's own.
+class SimulatorStartTest : public MainForm {
+protected:
+    SimulatorStart start(const lumiscroll::localchannel::Location& name)
+    {
+        SimulatorStart started = startSimulator({sample("welcome.sht")}, program, name);
+        if (started.form) {
+            started.form->showError = [this](const QString& m) { errors << m; };
+            started.form->show();
+        }
+        return started;
+    }
+    lumiscroll::localchannel::Location channel = lumiscroll::localchannel::channelName(
+        QStringLiteral("TMainForm"), lumiscroll::test::freshFolder(), lumiscroll::localchannel::Scope::Display);
+};
+
+TEST_F(SimulatorStartTest, AListenerOfAnotherUserIsNotHandedTheDocument)
+{
+    lumiscroll::test::PlantedSocket planted(channel.path);
+    if (!planted.listening())
+        GTEST_SKIP() << planted.failure().toStdString();
+    SimulatorStart started = start(channel);
+    EXPECT_FALSE(started.handedOver);
+    ASSERT_TRUE(started.form);
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors.first(), QStringLiteral("Dalsie spustenia simulatora mu nemozu odovzdat svoje dokumenty:\n")
+                                  + channel.path + QStringLiteral(" is held by another user's program"));
+    // It plays the document itself.
+    EXPECT_TRUE(waitFor([&] { return started.form->running(); }));
+    EXPECT_EQ(planted.bytesReceived(), 0);
+    started.form->stopSimulation();
+}
+
+TEST_F(SimulatorStartTest, AFolderInTheWayOfTheNameIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(channel.path));
+    SimulatorStart started = start(channel);
+    ASSERT_TRUE(started.form);
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(errors.first().endsWith(channel.path + QStringLiteral(" is in the way: it is not a socket of this user")))
+        << errors.first().toStdString();
+    EXPECT_TRUE(waitFor([&] { return started.form->running(); }));
+    started.form->stopSimulation();
+}
+
+TEST_F(SimulatorStartTest, ASimulatorOnAnotherDisplayIsNotHandedTheDocument)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":91");
+    InstanceServer first(instanceChannel());
+    ASSERT_TRUE(first.listen()) << first.failure().toStdString();
+    qputenv("DISPLAY", ":92");
+    const lumiscroll::localchannel::Location other = instanceChannel();
+    qputenv("DISPLAY", display);
+    int handed = 0;
+    QObject::connect(&first, &InstanceServer::documentHandedOver, [&handed] { ++handed; });
+    EXPECT_FALSE(handOverToRunning(other.path, sample("welcome.sht"), 500));
+    QTest::qWait(50);
+    EXPECT_EQ(handed, 0);
 }
 
 } // namespace
