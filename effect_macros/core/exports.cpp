@@ -23,7 +23,7 @@ namespace {
 ReaderContext moduleContext(const QString& fileName, uint8_t reportErrorMode, int32_t errorShowTime,
                             int32_t language)
 {
-    return {fileName, reportErrorMode != 0, errorShowTime, language, &ModuleState::instance().sink()};
+    return ModuleState::instance().context(fileName, reportErrorMode != 0, errorShowTime, language);
 }
 
 bool fileExists(const QString& path) { return QFileInfo(path).isFile(); }
@@ -220,51 +220,6 @@ int32_t InsertMLMacroStringsToFile(QStringList& Strings, TextFile& TextFile, con
     return framedInt("InsertMLMacroStringsToFile", OnError, [&]() -> int32_t {
         insertPageStrings(TextFile, FileName, Strings, CutFlag != 0, PageNo);
         return mr::kDone;
-    });
-}
-
-int32_t EditMacro(int32_t PanelCode, const QString& FileName, int32_t MacroIndex, uint8_t ReportErrorMode,
-                  int32_t ErrorShowTime, uint8_t NewFlag, int32_t Language, const ErrorProc& OnError)
-{
-    return framedInt("EditMacro", OnError, [&]() -> int32_t {
-        return editBlock(ModuleState::instance().macroFormHost(), PanelCode, FileName, MacroIndex, NewFlag != 0,
-                         moduleContext(FileName, ReportErrorMode, ErrorShowTime, Language));
-    });
-}
-
-int32_t EditMLMacro(int32_t PanelCode, const QString& FileName, int32_t PageNo, uint8_t ReportErrorMode,
-                    int32_t ErrorShowTime, uint8_t NewFlag, int32_t Language, const ErrorProc& OnError)
-{
-    return framedInt("EditMLMacro", OnError, [&]() -> int32_t {
-        return editPage(ModuleState::instance().macroFormHost(), PanelCode, FileName, PageNo, NewFlag != 0,
-                        moduleContext(FileName, ReportErrorMode, ErrorShowTime, Language));
-    });
-}
-
-int32_t FetchMacroForm(int32_t PanelCode, int32_t MacroNo, int32_t RepeatCount, const QString& Name,
-                       uint8_t NewFlag, QStringList& Params, QStringList& Block, uint8_t ReportErrorMode,
-                       int32_t ErrorShowTime, int32_t Language, const ErrorProc& OnError)
-{
-    return framedInt("FetchMacroForm", OnError, [&]() -> int32_t {
-        MacroFormRequest request{PanelCode, MacroNo,       RepeatCount,   Name,    NewFlag != 0, Params,
-                                 Block,     ReportErrorMode != 0, ErrorShowTime, Language};
-        const int32_t result = fetchMacroForm(ModuleState::instance().macroFormHost(), request,
-                                              moduleContext(QString(), ReportErrorMode, ErrorShowTime, Language));
-        Params = request.params;
-        Block = request.block;
-        return result;
-    });
-}
-
-int32_t FetchMacroForm001(int32_t /*PanelCode*/, int32_t /*RepeatCount*/, const QString& /*Name*/,
-                          uint8_t /*NewFlag*/, QStringList& /*Params*/, QStringList& /*Block*/,
-                          uint8_t /*ReportErrorMode*/, int32_t /*ErrorShowTime*/, int32_t /*Language*/,
-                          const ErrorProc& OnError)
-{
-    return framedInt("FetchMacroForm001", OnError, [&]() -> int32_t {
-        MacroFormRequest request;
-        request.macroNo = kDirectCommandType;
-        return fetchMacroForm(ModuleState::instance().macroFormHost(), request, ReaderContext{});
     });
 }
 

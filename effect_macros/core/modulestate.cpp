@@ -28,16 +28,9 @@ void ModuleState::setErrorMessageHandler(ErrorMessageHandler handler)
     m_handler = std::move(handler);
 }
 
-void ModuleState::setMacroFormHost(MacroFormHost host)
+ReaderContext ModuleState::context(const QString& fileName, bool reportErrorMode, int errorShowTime, int language)
 {
-    const QMutexLocker lock(&m_mutex);
-    m_formHost = std::move(host);
-}
-
-MacroFormHost ModuleState::macroFormHost() const
-{
-    const QMutexLocker lock(&m_mutex);
-    return m_formHost;
+    return {fileName, reportErrorMode, errorShowTime, language, &m_sink};
 }
 
 void ModuleState::errorMessage(const MacroMessage& message) const

@@ -177,6 +177,8 @@ QString pauseField(int tenths) { return tenths == 0 ? QString() : QLatin1Char('P
 
 QString cycleField(int cycles) { return cycles == 1 ? QString() : QLatin1Char('C') + QString::number(cycles); }
 
+QString cycleEndField(int cycles) { return cycles == 1 ? QString() : QStringLiteral("J"); }
+
 std::optional<int> decodeNumberField(const QString& value)
 {
     const QString rest = value.mid(1);

@@ -14,7 +14,6 @@ using lumiscroll::SuiteError;
 
 const QString kN = QStringLiteral("N");
 const QString kShO = QStringLiteral("ShO");
-const QString kJ = QStringLiteral("J");
 
 QString s(const char* text) { return QString::fromLatin1(text); }
 
@@ -41,6 +40,7 @@ QString secondsText(int tenths)
 }
 
 constexpr int kPauseGroupTenths = 99;
+constexpr int kMacroNameLength = 31;
 
 } // namespace
 
@@ -213,6 +213,8 @@ QStringList TextEffectForm::textEdits() const
 
 int TextEffectForm::maxLength(const QString& textEdit) const
 {
+    if (textEdit == nameEdit())
+        return kMacroNameLength;
     if (textEdit != mainTextEdit())
         return 0;
     switch (m_type) {
@@ -225,6 +227,11 @@ int TextEffectForm::maxLength(const QString& textEdit) const
     default:
         return 40;
     }
+}
+
+bool TextEffectForm::acceptsTyping(const QString& spinEdit) const
+{
+    return m_type == 8 && spinEdit == controlName(s("PauseSpinEdit"));
 }
 
 // --- reading ---
@@ -535,18 +542,18 @@ QStringList TextEffectForm::parameterValues() const
     case 2:
         out << speedCode(v("SpeedComboBox")) << common() << cycleField(v("CycleSpinEdit"))
             << flag("InvertCheckBox", kN) << flag("InvertCheckBox", kN) << pauseField(v("PauseSpinEdit"))
-            << flag("ShOCheckBox", kShO) << kJ;
+            << flag("ShOCheckBox", kShO) << cycleEndField(v("CycleSpinEdit"));
         break;
     case 3:
         out << speedCode(v("SpeedComboBox")) << common() << cycleField(v("CycleSpinEdit"))
             << entryEffectCode(v("EntryEffectComboBox")) << flag("InvertCheckBox", kN)
             << flag("InvertCheckBox", kN) << pauseField(v("PauseSpinEdit")) << clear().first << clear().second
-            << pauseField(v("ClearPauseSpinEdit")) << kJ;
+            << pauseField(v("ClearPauseSpinEdit")) << cycleEndField(v("CycleSpinEdit"));
         break;
     case 4:
     case 5:
         out << common() << cycleField(v("TimesSpinEdit")) << QLatin1Char('P') + QString::number(v("TextOnSpinEdit"))
-            << QLatin1Char('P') + QString::number(v("TextOffSpinEdit")) << kJ;
+            << QLatin1Char('P') + QString::number(v("TextOffSpinEdit")) << cycleEndField(v("TimesSpinEdit"));
         break;
     case 6:
         out << prestringValues() << speedCode(v("SpeedComboBox")) << common() << flag("InvertCheckBox", kN)
@@ -559,7 +566,7 @@ QStringList TextEffectForm::parameterValues() const
             out << cycleField(v("CycleSpinEdit")) << entryEffectCode(v("EntryEffectComboBox"))
                 << flag("InvertCheckBox", kN) << flag("InvertCheckBox", kN) << QStringLiteral(")")
                 << pauseField(v("PauseSpinEdit")) << clear().first << clear().second
-                << pauseField(v("ClearPauseSpinEdit")) << kJ;
+                << pauseField(v("ClearPauseSpinEdit")) << cycleEndField(v("CycleSpinEdit"));
         else
             out << QString() << QString() << flag("InvertCheckBox", kN) << flag("InvertCheckBox", kN) << QString()
                 << QString() << flag("ShiftOutCheckBox", kShO) << QString() << QString() << QString();
@@ -574,7 +581,7 @@ QStringList TextEffectForm::parameterValues() const
             out << colorCode(m_codeList, value(rowName(controlName(s("ColorBox")), row)))
                 << backColorCode(m_codeList, value(rowName(controlName(s("BackColorBox")), row)))
                 << QLatin1Char('P') + QString::number(v("TextOnSpinEdit"));
-        out << (v("TimesSpinEdit") == 1 ? QString() : kJ) << flag("ShiftOutCheckBox", kShO) << QString();
+        out << cycleEndField(v("TimesSpinEdit")) << flag("ShiftOutCheckBox", kShO) << QString();
         break;
     }
     case 10: {
@@ -583,7 +590,7 @@ QStringList TextEffectForm::parameterValues() const
         if (stayMode())
             out << cycleField(v("CycleSpinEdit")) << entryEffectCode(v("EntryEffectComboBox")) << picture
                 << QStringLiteral(")") << pauseField(v("PauseSpinEdit")) << clear().first << clear().second
-                << pauseField(v("ClearPauseSpinEdit")) << kJ;
+                << pauseField(v("ClearPauseSpinEdit")) << cycleEndField(v("CycleSpinEdit"));
         else
             out << QString() << QString() << picture << QString() << QString() << flag("ShiftOutCheckBox", kShO)
                 << QString() << QString() << QString();

@@ -43,6 +43,11 @@ void TextLineEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+ArrowSpinBox::ArrowSpinBox(bool typing, QWidget* parent) : QSpinBox(parent)
+{
+    lineEdit()->setReadOnly(!typing);
+}
+
 TextEffectDialog::TextEffectDialog(TextEffectForm& form, QWidget* parent) : QDialog(parent), m_form(form)
 {
     const QString type = QString::number(form.type()).rightJustified(3, QLatin1Char('0'));
@@ -115,8 +120,8 @@ QComboBox* TextEffectDialog::colorBox(const QString& objectName, bool back)
 
 QWidget* TextEffectDialog::spinEdit(const char* suffix)
 {
-    auto* spin = new QSpinBox(this);
     const QString objectName = name(suffix);
+    auto* spin = new ArrowSpinBox(m_form.acceptsTyping(objectName), this);
     spin->setObjectName(objectName);
     spin->setRange(m_form.minimum(objectName), m_form.maximum(objectName));
     m_controls.insert(objectName, spin);

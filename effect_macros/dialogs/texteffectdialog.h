@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QLineEdit>
+#include <QSpinBox>
 
 class QAbstractButton;
 class QButtonGroup;
@@ -29,6 +30,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A spin edit that moves by its arrows (buttons and keys); typing only
+// where the dialog allows it.
+class ArrowSpinBox : public QSpinBox {
+    Q_OBJECT
+public:
+    ArrowSpinBox(bool typing, QWidget* parent = nullptr);
 };
 
 class TextEffectDialog : public QDialog {

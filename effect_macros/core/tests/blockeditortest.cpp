@@ -295,22 +295,20 @@ TEST_F(EditBlockTest, testANewBlockIsOfferedUnderItsTableName)
     EXPECT_TRUE(fake.requests[0].newFlag);
 }
 
-TEST_F(EditBlockTest, testMissingAndDamagedFilesThroughTheExports)
+TEST_F(EditBlockTest, testMissingAndDamagedFiles)
 {
-    test::ShownMessages shown;
     const QString missing = test::missingPath();
-    EXPECT_EQ(EditMacro(0, missing, 1, 0, 0, 0, 0, {}), mr::kShotDataMissing);
-    EXPECT_EQ(EditMLMacro(0, missing, 1, 0, 0, 0, 0, {}), mr::kPageDataMissing);
-    ASSERT_EQ(shown.shown.size(), 2);
-    EXPECT_EQ(shown.shown[0].code, mr::kShotDataMissing);
-    EXPECT_EQ(shown.shown[0].texts.value(3), missing);
+    EXPECT_EQ(editBlock(fake.host(), 0, missing, 1, false, context(missing)), mr::kShotDataMissing);
+    EXPECT_EQ(editPage(fake.host(), 0, missing, 1, false, context(missing)), mr::kPageDataMissing);
+    ASSERT_EQ(sink.messages.size(), 2);
+    EXPECT_EQ(sink.messages[0].code, mr::kShotDataMissing);
+    EXPECT_EQ(sink.messages[0].text4, missing);
+    EXPECT_EQ(sink.messages[1].code, mr::kPageDataMissing);
 
     const QString damaged = test::writeDataFile(lines({"no data part"}));
-    QString reported;
-    EXPECT_EQ(EditMacro(0, damaged, 1, 0, 0, 0, 0, [&](const QString& m) { reported = m; }), 1);
-    EXPECT_TRUE(reported.contains(s("TmpShotFile is damaged."))) << reported.toStdString();
-    EXPECT_EQ(EditMLMacro(0, damaged, 1, 0, 0, 0, 0, [&](const QString& m) { reported = m; }), 1);
-    EXPECT_TRUE(reported.contains(s("Tmp MultiLine ShotFile is damaged."))) << reported.toStdString();
+    EXPECT_THROW(editBlock(fake.host(), 0, damaged, 1, false, context(damaged)), EFileIsDamaged);
+    EXPECT_THROW(editPage(fake.host(), 0, damaged, 1, false, context(damaged)), EFileIsDamaged);
+    EXPECT_TRUE(fake.requests.isEmpty());
 }
 
 TEST_F(EditBlockTest, testAPageIsReplacedWholeByItsDialog)
@@ -330,28 +328,6 @@ TEST_F(EditBlockTest, testAPageIsReplacedWholeByItsDialog)
     // A page without a block does not borrow the next page's block.
     const QString empty = test::writeDataFile(cat({{kData, kPage, QString(), kPage}, kPageTwo, {kPage}}));
     EXPECT_EQ(editPage(fake.host(), 0, empty, 1, false, context(empty)), mr::kDamagedHeader);
-}
-
-TEST_F(EditBlockTest, testTheExportedDispatcherUsesTheInstalledHost)
-{
-    test::ShownMessages shown;
-    ModuleState::instance().setMacroFormHost(fake.host());
-    QStringList params;
-    QStringList block;
-    EXPECT_EQ(FetchMacroForm(0, 0, 0, s("x"), 0, params, block, 0, 0, 0, {}), mr::kUnknownType);
-    EXPECT_EQ(FetchMacroForm(0, 1, 0, s("x"), 0, params, block, 0, 0, 0, {}), 0);
-    EXPECT_EQ(FetchMacroForm001(0, 0, s("x"), 0, params, block, 0, 0, 0, {}), 0);
-    EXPECT_EQ(fake.notices, QStringList(2, s(kDirectCommandNotice)));
-    fake.newLines = kNew;
-    EXPECT_EQ(FetchMacroForm(0, 5, 0, s("x"), 0, params, block, 0, 0, 0, {}), 1);
-    EXPECT_EQ(block, kNew);
-    ASSERT_EQ(shown.shown.size(), 1);
-    EXPECT_EQ(shown.shown[0].code, mr::kUnknownType);
-
-    const QString path = test::writeDataFile(threeBlocks());
-    EXPECT_EQ(EditMacro(0, path, 1, 0, 0, 0, 0, {}), 1);
-    EXPECT_EQ(TextFile::readLines(path), cat({{kData}, kNew, kEmpty, kBeta, kEmpty, kGamma}));
-    ModuleState::instance().setMacroFormHost({});
 }
 
 } // namespace

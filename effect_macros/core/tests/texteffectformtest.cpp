@@ -34,7 +34,7 @@ TEST(TextEffectFormTest, testNewMovingTextOnOneColourPanelShowsRedAndBlackAndWri
     EXPECT_FALSE(form.isEnabled(v("F002BackColorBox")));
     form.setText(v("F002MacroNameEdit"), v("Intro"));
     form.setText(v("F002TextEdit"), v("Say \"hi\""));
-    EXPECT_EQ(form.blockLines(), (QStringList{v("(R00C00,002,00,Intro),"), v("(%H,Y,00,1,,,,,ShO,J,"),
+    EXPECT_EQ(form.blockLines(), (QStringList{v("(R00C00,002,00,Intro),"), v("(%H,Y,00,1,,,,,ShO,,"),
                                               v("(%\"Say \"\"hi\"\"\","), v("()")}));
 }
 
@@ -216,7 +216,7 @@ TEST(TextEffectFormTest, testMovingDateWritesEmptyField13AndReadsShiftOut)
     EXPECT_TRUE(form.isEnabled(v("F007EntryEffectComboBox")));
     EXPECT_FALSE(form.isEnabled(v("F007ShiftOutCheckBox")));
     form.setValue(v("F007ClearEffectComboBox"), 6);
-    EXPECT_EQ(joinParameterLine(form.parameterValues()), v("(%H,Y,00,1,,,,ShO,H,Y,00,1,,CoS(,,,),,ShU(,),,J,"));
+    EXPECT_EQ(joinParameterLine(form.parameterValues()), v("(%H,Y,00,1,,,,ShO,H,Y,00,1,,CoS(,,,),,ShU(,),,,"));
 }
 
 TEST(TextEffectFormTest, testTimeAndPictureLines)

@@ -6,6 +6,7 @@
 #include "effectra/modulestate.h"
 
 #include "common/testsupport/guitesthelpers.h"
+#include "dialogcontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTest>
 
 #include <functional>
 #include <ostream>
@@ -35,6 +37,12 @@ using lumiscroll::test::saveScreenshot;
 using lumiscroll::test::textOf;
 using lumiscroll::test::typeText;
 using lumiscroll::test::whenWindowShown;
+using test::control;
+using test::formName;
+using test::setCheck;
+using test::setCombo;
+using test::setSpin;
+using test::setText;
 
 constexpr int32_t kOneColorPanel = 0x00032047; // "TMS 1120 R"
 constexpr int32_t kRedGreenPanel = 0x00432047; // "TMS 1120 C"
@@ -45,12 +53,6 @@ using DialogExport = int32_t (*)(int32_t, int32_t, const QString&, uint8_t, QStr
 const DialogExport kExports[] = {nullptr,           nullptr,           FetchMacroForm002, FetchMacroForm003,
                                  FetchMacroForm004, FetchMacroForm005, FetchMacroForm006, FetchMacroForm007,
                                  FetchMacroForm008, FetchMacroForm009, FetchMacroForm010};
-
-QString formName(int type) { return QStringLiteral("TMacroForm") + QString::number(type).rightJustified(3, u'0'); }
-QString control(int type, const char* suffix)
-{
-    return QLatin1Char('F') + QString::number(type).rightJustified(3, u'0') + QString::fromLatin1(suffix);
-}
 
 struct Call {
     int type = 2;
@@ -75,27 +77,6 @@ struct Call {
     }
 };
 
-void setCombo(QWidget* w, int type, const char* suffix, int item)
-{
-    if (auto* box = getChild<QComboBox>(w, control(type, suffix)))
-        box->setCurrentIndex(item);
-}
-void setSpin(QWidget* w, int type, const char* suffix, int value)
-{
-    if (auto* spin = getChild<QSpinBox>(w, control(type, suffix)))
-        spin->setValue(value);
-}
-void setCheck(QWidget* w, int type, const char* suffix, bool on)
-{
-    if (auto* box = getChild<QCheckBox>(w, control(type, suffix)))
-        box->setChecked(on);
-}
-void setText(QWidget* w, const QString& name, const QString& text)
-{
-    if (auto* edit = getChild<QLineEdit>(w, name))
-        edit->setText(text);
-}
-
 TEST(TextEffectDialogTest, testNewMovingTextForOneColourPanelShowsRedAndBlack)
 {
     Call call;
@@ -115,7 +96,7 @@ TEST(TextEffectDialogTest, testNewMovingTextForOneColourPanelShowsRedAndBlack)
     });
     EXPECT_TRUE(checked);
     EXPECT_EQ(result, 0); // nothing touched
-    EXPECT_EQ(call.block, (QStringList{"(R00C00,002,00,Intro),", "(%H,Y,00,1,,,,,ShO,J,",
+    EXPECT_EQ(call.block, (QStringList{"(R00C00,002,00,Intro),", "(%H,Y,00,1,,,,,ShO,,",
                                        "(%\"Here enter your text\",", "()"}));
     EXPECT_EQ(call.params, (QStringList{"H", "R", "00", "01", "", "", "", "", "ShO", ""}));
 }
@@ -154,6 +135,42 @@ TEST(TextEffectDialogTest, testNameEditChangeCountsAndQuotesAreRefused)
     EXPECT_EQ(call.block.at(2), QStringLiteral("(%\"ab\","));
 }
 
+TEST(TextEffectDialogTest, testNameHoldsThirtyOneCharactersAndSpinsMoveByArrows)
+{
+    Call call;
+    const int32_t result = call.run([](QWidget* w) {
+        auto* name = getChild<QLineEdit>(w, QStringLiteral("F002MacroNameEdit"));
+        name->clear();
+        typeText(name, QString(40, u'n'));
+        EXPECT_EQ(name->text(), QString(31, u'n'));
+
+        auto* cycle = getChild<QSpinBox>(w, QStringLiteral("F002CycleSpinEdit"));
+        cycle->setFocus();
+        typeText(cycle, QStringLiteral("7"));
+        EXPECT_EQ(cycle->value(), 1);
+        QTest::keyClick(cycle, Qt::Key_Up);
+        EXPECT_EQ(cycle->value(), 2);
+        EXPECT_EQ(cycle->maximum(), 99);
+        click(w, QStringLiteral("F002OKButton"));
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(call.block.value(0), QStringLiteral("(R00C00,002,00,") + QString(31, u'n') + QStringLiteral("),"));
+    EXPECT_EQ(call.block.value(1), QStringLiteral("(%H,R,00,1,C2,,,,ShO,J,"));
+
+    // The pause's value is typed.
+    Call pause;
+    pause.type = 8;
+    EXPECT_EQ(pause.run([](QWidget* w) {
+        auto* spin = getChild<QSpinBox>(w, QStringLiteral("F008PauseSpinEdit"));
+        spin->selectAll();
+        typeText(spin, QStringLiteral("250"));
+        EXPECT_EQ(spin->value(), 250);
+        click(w, QStringLiteral("F008OKButton"));
+    }),
+              1);
+    EXPECT_EQ(pause.block.value(2), QStringLiteral("(%\"25.0 sec\","));
+}
+
 // Each dialog filled by object name: the parameter and text lines OK writes.
 TEST(TextEffectDialogTest, testEveryDialogWritesWhatItsControlsShow)
 {
@@ -186,14 +203,14 @@ TEST(TextEffectDialogTest, testEveryDialogWritesWhatItsControlsShow)
              setSpin(w, 3, "ClearPauseSpinEdit", 4);
              setText(w, control(3, "TextEdit"), QStringLiteral("Stay"));
          },
-         "(R00C00,003,00,Block),", "(%H,R,00,1,,ShU(,,,P30,ShD(,),P4,J,", "(%\"Stay\","},
+         "(R00C00,003,00,Block),", "(%H,R,00,1,,ShU(,,,P30,ShD(,),P4,,", "(%\"Stay\","},
         {4, 0,
          [](QWidget* w) {
              setSpin(w, 4, "TimesSpinEdit", 1);
              setSpin(w, 4, "TextOnSpinEdit", 10);
              setText(w, control(4, "TextEdit"), QStringLiteral("On"));
          },
-         "(R00C00,004,00,Block),", "(%R,00,1,,P10,P5,J,", "(%\"On\","},
+         "(R00C00,004,00,Block),", "(%R,00,1,,P10,P5,,", "(%\"On\","},
         {5, 1, [](QWidget* w) { setText(w, control(5, "TextEdit"), QStringLiteral("Inv")); },
          "(R00C00,005,00,Block),", "(%R,00,1,C3,P5,P5,J,", "(%\"Inv\",\"Inv\","},
         {6, 0,

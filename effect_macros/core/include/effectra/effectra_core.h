@@ -133,30 +133,6 @@ int32_t InsertMLMacroStringsToFile(QStringList& Strings, TextFile& TextFile, con
                                    uint8_t CutFlag, int32_t PageNo, uint8_t ReportErrorMode, int32_t ErrorShowTime,
                                    int32_t Language, const ErrorProc& OnError);
 
-// Shows the dialog of block MacroIndex and writes its lines in place of the
-// block: 1 replaced (or an exception caught), 0 cancelled, unchanged or
-// refused, 302, 303, 308 and 310 shown failures. NewFlag: the block was just
-// inserted from its defaults (its name read as the type's table name).
-int32_t EditMacro(int32_t PanelCode, const QString& FileName, int32_t MacroIndex, uint8_t ReportErrorMode,
-                  int32_t ErrorShowTime, uint8_t NewFlag, int32_t Language, const ErrorProc& OnError);
-
-// The same for page PageNo of a page data file, 359 for a missing file.
-int32_t EditMLMacro(int32_t PanelCode, const QString& FileName, int32_t PageNo, uint8_t ReportErrorMode,
-                    int32_t ErrorShowTime, uint8_t NewFlag, int32_t Language, const ErrorProc& OnError);
-
-// The dialog dispatcher: type 1 shows "Direct command not editable in this
-// version." and gives 0, types 2 to 20 the dialog's result, any other type
-// shows 305 and gives 305. Params: the block's fields; Block: its texts on
-// entry and, after OK, its new lines.
-int32_t FetchMacroForm(int32_t PanelCode, int32_t MacroNo, int32_t RepeatCount, const QString& Name,
-                       uint8_t NewFlag, QStringList& Params, QStringList& Block, uint8_t ReportErrorMode,
-                       int32_t ErrorShowTime, int32_t Language, const ErrorProc& OnError);
-
-// The direct command's "dialog": shows the same notice and gives 0.
-int32_t FetchMacroForm001(int32_t PanelCode, int32_t RepeatCount, const QString& Name, uint8_t NewFlag,
-                          QStringList& Params, QStringList& Block, uint8_t ReportErrorMode, int32_t ErrorShowTime,
-                          int32_t Language, const ErrorProc& OnError);
-
 // --- page parameter descriptions ---
 
 // Reads page PageNo as GetMLMacroParam does; on 0 and a page type 11 to 20,

@@ -10,7 +10,6 @@
 // program) installs it with setErrorMessageHandler. Without one, messages
 // are dropped. The handler runs on the thread that reports, outside any lock.
 
-#include "effectra/blockeditor.h"
 #include "effectra/blockreader.h"
 
 #include <QMutex>
@@ -36,16 +35,14 @@ public:
     void setPanelModelName(const QString& name);
 
     void setErrorMessageHandler(ErrorMessageHandler handler);
-    // The dialogs and the information box the block editors call (installed
-    // by the dialogs library; see MacroFormHost).
-    void setMacroFormHost(MacroFormHost host);
-    MacroFormHost macroFormHost() const;
     // Calls the handler with the current Detail.
     void errorMessage(const MacroMessage& message) const;
 
     // A sink for the readers and the compiler that reports through this
     // state and writes its Detail.
     MessageSink& sink() { return m_sink; }
+    // What an export hands the readers: its message values and this sink.
+    ReaderContext context(const QString& fileName, bool reportErrorMode, int errorShowTime, int language);
 
 private:
     class Sink final : public MessageSink {
@@ -64,7 +61,6 @@ private:
     mutable QMutex m_mutex;
     QString m_panelModelName;
     ErrorMessageHandler m_handler;
-    MacroFormHost m_formHost;
     Sink m_sink{*this};
 };
 

@@ -45,6 +45,9 @@ QStringList clearEffectNames(int language);
 // "P" + tenths, empty for 0; "C" + cycles, empty for 1.
 QString pauseField(int tenths);
 QString cycleField(int cycles);
+// The "J" that closes the repeat a cycle field opens: empty for 1, when no
+// repeat was opened (a lone "J" is refused by the panel's language).
+QString cycleEndField(int cycles);
 // The number after the field's first character; nothing for an empty field
 // or one whose rest is not a number.
 std::optional<int> decodeNumberField(const QString& value);

@@ -57,7 +57,10 @@ public:
     QString nameEdit() const { return controlName(QStringLiteral("MacroNameEdit")); }
     QString mainTextEdit() const;
     QStringList textEdits() const;
+    // The characters a text edit holds (the name edit 31); 0 for no limit.
     int maxLength(const QString& textEdit) const;
+    // Spin edits move by their arrows only, but for the pause's value.
+    bool acceptsTyping(const QString& spinEdit) const;
 
     // Reads the block's parameter fields into the controls. Raises on a
     // pause, cycle, step or elapsed-time field that is not a number and on

@@ -1,6 +1,7 @@
 #pragma once
 // Effectra, the effect macro library: the exports that show windows (the
-// colour boxes and the text effect dialogs). The exports without a window
+// colour boxes, the edit functions with their dialog dispatcher and the text
+// effect dialogs). The exports without a window
 // are in effectra/effectra_core.h. Each export runs inside the library's
 // frame: an exception is reported to OnError (when given) as
 // " Exception: <message> occured in Effectra.dll (<export>)", cut to 127
@@ -28,6 +29,38 @@ namespace effectra {
 // other than 0 to 2 leaves both empty.
 int32_t FillColorBox(QComboBox& ColorBox, QStringList& CodeList, int32_t ColorMode, int32_t ColorSet,
                      int32_t Language, const ErrorProc& OnError);
+
+// --- editing blocks and pages through their dialogs ---
+//
+// The dispatcher runs the dialog of the block's type: the text effect
+// dialogs for the types 2 to 10 (a type of 2 to 20 without a dialog answers
+// 0 without a window).
+
+// Shows the dialog of block MacroIndex of the shot data file FileName and
+// writes its lines in place of the block: 1 replaced (or an exception
+// caught), 0 cancelled, unchanged or refused (a direct command shows its
+// notice, a type without a dialog 305), 302, 303, 308 and 310 shown
+// failures. NewFlag: the block was just inserted from its defaults (its name
+// read as the type's table name, the dialog starting from the defaults).
+int32_t EditMacro(int32_t PanelCode, const QString& FileName, int32_t MacroIndex, uint8_t ReportErrorMode,
+                  int32_t ErrorShowTime, uint8_t NewFlag, int32_t Language, const ErrorProc& OnError);
+
+// The same for page PageNo of a page data file, 359 for a missing file.
+int32_t EditMLMacro(int32_t PanelCode, const QString& FileName, int32_t PageNo, uint8_t ReportErrorMode,
+                    int32_t ErrorShowTime, uint8_t NewFlag, int32_t Language, const ErrorProc& OnError);
+
+// The dialog dispatcher: type 1 shows "Direct command not editable in this
+// version." and gives 0, types 2 to 20 the dialog's result, any other type
+// shows 305 and gives 305. Params: the block's fields; Block: its texts on
+// entry and, after OK, its new lines.
+int32_t FetchMacroForm(int32_t PanelCode, int32_t MacroNo, int32_t RepeatCount, const QString& Name,
+                       uint8_t NewFlag, QStringList& Params, QStringList& Block, uint8_t ReportErrorMode,
+                       int32_t ErrorShowTime, int32_t Language, const ErrorProc& OnError);
+
+// The direct command's "dialog": shows the same notice and gives 0.
+int32_t FetchMacroForm001(int32_t PanelCode, int32_t RepeatCount, const QString& Name, uint8_t NewFlag,
+                          QStringList& Params, QStringList& Block, uint8_t ReportErrorMode, int32_t ErrorShowTime,
+                          int32_t Language, const ErrorProc& OnError);
 
 // --- text effect dialogs (macro types 2 to 10) ---
 //
