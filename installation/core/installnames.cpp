@@ -1,5 +1,7 @@
 #include "installation/core/installnames.h"
 
+#include "platform/registry/keypath.h"
+
 namespace lumiscroll::installation {
 
 QString uninstallProgramName()
@@ -52,6 +54,27 @@ QString uninstallProgramValue()
 QString programListEntryKey()
 {
     return QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumiscroll");
+}
+
+bool isSuiteOwnedKey(registry::Root root, const QString& path)
+{
+    using registry::keypath::isSameOrBelow;
+    if (isSameOrBelow(path, QStringLiteral("SOFTWARE\\Blenstad\\Lumiscroll")))
+        return true;
+    switch (root) {
+    case registry::Root::CurrentUser:
+        return isSameOrBelow(path, programListEntryKey());
+    case registry::Root::ClassesRoot: {
+        static const QStringList kExtensions = {QStringLiteral(".sht"), QStringLiteral(".mls"), QStringLiteral(".fbm"),
+                                                QStringLiteral(".pct"), QStringLiteral(".bld")};
+        const QString first = path.section(registry::keypath::kSeparator, 0, 0);
+        return kExtensions.contains(first, Qt::CaseInsensitive)
+            || (first.startsWith(QStringLiteral("Lumiscroll."), Qt::CaseInsensitive) && first.size() > 11);
+    }
+    case registry::Root::LocalMachine:
+        return false;
+    }
+    return false;
 }
 
 } // namespace lumiscroll::installation
