@@ -38,10 +38,17 @@ ErrorBox::ErrorBox(const QString& message, std::optional<std::int32_t> helpTopic
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* text = new QLabel(displayLines(message), this);
+    auto* text = new QLabel(this);
     text->setObjectName(QStringLiteral("ErrorText"));
     text->setTextFormat(Qt::PlainText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The box has a fixed size from its text: a very long path is cut in
+    // its middle so that the box and its buttons stay on the screen. The
+    // whole text stays in the tool tip.
+    const QString lines = displayLines(message);
+    text->setText(elideLines(lines, *text, widestLineOnScreen(iconSize + 60)));
+    if (text->text() != lines)
+        text->setToolTip(lines);
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("ErrorButtons"));

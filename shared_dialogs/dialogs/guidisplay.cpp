@@ -4,9 +4,12 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace sendwise {
 
@@ -32,6 +35,23 @@ void centreOnScreen(QWidget* window)
     QRect frame = window->frameGeometry();
     frame.moveCenter(screen->availableGeometry().center());
     window->move(frame.topLeft());
+}
+
+int widestLineOnScreen(int reserved)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().width() : 1024;
+    // Some room for the window frame, and never less than a readable line.
+    return std::max(available - reserved - 40, 200);
+}
+
+QString elideLines(const QString& text, const QWidget& widget, int width)
+{
+    const QFontMetrics metrics(widget.font());
+    QStringList lines = text.split(u'\n');
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideMiddle, width);
+    return lines.join(u'\n');
 }
 
 } // namespace sendwise

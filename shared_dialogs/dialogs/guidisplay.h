@@ -20,4 +20,13 @@ void showOnGuiThread(const std::function<void()>& show, const QString& textForLo
 // Moves window to the centre of the primary screen's free area.
 void centreOnScreen(QWidget* window);
 
+// The widest a line of text in a window may be so that the window, with
+// reserved pixels beside its text, fits the primary screen's free area.
+int widestLineOnScreen(int reserved);
+
+// Each line of text (lines end in LF) that is wider than width in the
+// widget's font, with its middle cut out and marked "…": a very long path
+// keeps its beginning and its file name.
+QString elideLines(const QString& text, const QWidget& widget, int width);
+
 } // namespace sendwise

@@ -27,9 +27,14 @@ ReportForm::ReportForm(const core::ReportRows& rows, std::int32_t showTime, QWid
     setWindowFlags(flags);
 
     for (int i = 0; i < core::kReportRows; ++i) {
-        auto* label = new QLabel(rows[i], this);
+        auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Row%1").arg(i + 1));
         label->setTextFormat(Qt::PlainText);
+        // The window takes its width from the rows: a very long path is cut
+        // in its middle so that the window stays on the screen.
+        label->setText(elideLines(rows[i], *label, widestLineOnScreen(2 * report::kRowLeft)));
+        if (label->text() != rows[i])
+            label->setToolTip(rows[i]);
         m_rows[i] = label;
     }
 
