@@ -42,13 +42,23 @@ ErrorBox::ErrorBox(const QString& message, std::optional<std::int32_t> helpTopic
     text->setObjectName(QStringLiteral("ErrorText"));
     text->setTextFormat(Qt::PlainText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    // The box has a fixed size from its text: a very long path is cut in
-    // its middle so that the box and its buttons stay on the screen. The
-    // whole text stays in the tool tip.
+    // The box takes its size from its text, so that it stays on the screen
+    // with its buttons a line too wide for it is broken between words and a
+    // very long path is cut in its middle; the whole text stays in the tool
+    // tip then.
     const QString lines = displayLines(message);
-    text->setText(elideLines(lines, *text, widestLineOnScreen(iconSize + 60)));
-    if (text->text() != lines)
+    const int widest = widestLineOnScreen(iconSize + 60);
+    text->setText(fitLines(lines, *text, widest, LineBreaks::Wrapped));
+    if (hasLineWiderThan(lines, *text, widest)) {
         text->setToolTip(lines);
+        text->setWordWrap(true);
+        text->setFixedWidth(widest);
+        // So many words that the lines would not fit the screen's height.
+        if (text->heightForWidth(widest) > tallestTextOnScreen(120)) {
+            text->setWordWrap(false);
+            text->setText(fitLines(lines, *text, widest, LineBreaks::None));
+        }
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("ErrorButtons"));

@@ -45,13 +45,34 @@ int widestLineOnScreen(int reserved)
     return std::max(available - reserved - 40, 200);
 }
 
-QString elideLines(const QString& text, const QWidget& widget, int width)
+int tallestTextOnScreen(int reserved)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const int available = screen ? screen->availableGeometry().height() : 768;
+    return std::max(available - reserved - 40, 100);
+}
+
+QString fitLines(const QString& text, const QWidget& widget, int width, LineBreaks breaks)
 {
     const QFontMetrics metrics(widget.font());
     QStringList lines = text.split(u'\n');
-    for (QString& line : lines)
-        line = metrics.elidedText(line, Qt::ElideMiddle, width);
+    for (QString& line : lines) {
+        QStringList words = line.split(u' ');
+        for (QString& word : words)
+            word = metrics.elidedText(word, Qt::ElideMiddle, width);
+        line = words.join(u' ');
+        if (breaks == LineBreaks::None)
+            line = metrics.elidedText(line, Qt::ElideMiddle, width);
+    }
     return lines.join(u'\n');
+}
+
+bool hasLineWiderThan(const QString& text, const QWidget& widget, int width)
+{
+    const QFontMetrics metrics(widget.font());
+    const QStringList lines = text.split(u'\n');
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const QString& line) { return metrics.horizontalAdvance(line) > width; });
 }
 
 } // namespace sendwise

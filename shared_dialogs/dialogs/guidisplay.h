@@ -21,12 +21,20 @@ void showOnGuiThread(const std::function<void()>& show, const QString& textForLo
 void centreOnScreen(QWidget* window);
 
 // The widest a line of text in a window may be so that the window, with
-// reserved pixels beside its text, fits the primary screen's free area.
+// reserved pixels beside its text, fits the primary screen's free area;
+// and the tallest its text may be likewise.
 int widestLineOnScreen(int reserved);
+int tallestTextOnScreen(int reserved);
 
-// Each line of text (lines end in LF) that is wider than width in the
-// widget's font, with its middle cut out and marked "…": a very long path
-// keeps its beginning and its file name.
-QString elideLines(const QString& text, const QWidget& widget, int width);
+// Text (lines end in LF) for a label of at most width pixels in the
+// widget's font. A word wider than that (a very long path) has its middle
+// cut out and marked "…", keeping its beginning and its file name; with
+// wrapping the label breaks longer lines between words itself, without it
+// a line still too wide is cut in its middle as well.
+enum class LineBreaks { Wrapped, None };
+QString fitLines(const QString& text, const QWidget& widget, int width, LineBreaks breaks);
+
+// Whether a line of the text is wider than width in the widget's font.
+bool hasLineWiderThan(const QString& text, const QWidget& widget, int width);
 
 } // namespace sendwise

@@ -30,9 +30,10 @@ ReportForm::ReportForm(const core::ReportRows& rows, std::int32_t showTime, QWid
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Row%1").arg(i + 1));
         label->setTextFormat(Qt::PlainText);
-        // The window takes its width from the rows: a very long path is cut
-        // in its middle so that the window stays on the screen.
-        label->setText(elideLines(rows[i], *label, widestLineOnScreen(2 * report::kRowLeft)));
+        // The window takes its width from its rows, each one line: a row too
+        // wide for the screen is cut in its middle, the whole row stays in
+        // the tool tip.
+        label->setText(fitLines(rows[i], *label, widestLineOnScreen(2 * report::kRowLeft), LineBreaks::None));
         if (label->text() != rows[i])
             label->setToolTip(rows[i]);
         m_rows[i] = label;

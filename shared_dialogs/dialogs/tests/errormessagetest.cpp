@@ -156,9 +156,10 @@ TEST(ErrorMessageTest, testReportWithoutShowTimeWaitsForOk)
 // screen with their OK button, and the whole text is in the tool tip.
 TEST(ErrorMessageTest, testVeryLongPathKeepsTheWindowOnTheScreen)
 {
-    const QString path = QStringLiteral("/home/op/") + QStringLiteral("very long folder name/").repeated(40)
-                         + QStringLiteral("Evening.sht");
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Without blanks, and with so many that its lines would not fit.
+    for (const QString& path : {QStringLiteral("/home/op/very_long_folder_name").repeated(40) + QStringLiteral("/Evening.sht"),
+                                QStringLiteral("/home/op/very long folder name").repeated(400) + QStringLiteral("/Evening.sht")})
     for (const bool report : {false, true}) {
         SCOPED_TRACE(report ? "report" : "box");
         const QString window = report ? QStringLiteral("TReportForm") : QStringLiteral("ErrorBox");
@@ -168,11 +169,12 @@ TEST(ErrorMessageTest, testVeryLongPathKeepsTheWindowOnTheScreen)
         whenWindowShown(window, [&](QWidget* shown) {
             seen = true;
             EXPECT_LE(shown->frameGeometry().width(), screen.width());
+            EXPECT_LE(shown->frameGeometry().height(), screen.height());
             auto* ok = getChild<QPushButton>(shown, button);
             ASSERT_NE(ok, nullptr);
             EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
             const QString text = textOf(shown, label);
-            EXPECT_TRUE(text.contains(QStringLiteral("/home/op/very long"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("/home/op/very"))) << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("\u2026"))) << text.toStdString();
             EXPECT_TRUE(text.contains(QStringLiteral("Evening.sht"))) << text.toStdString();
             EXPECT_TRUE(getChild<QWidget>(shown, label)->toolTip().contains(path));
