@@ -165,6 +165,12 @@ ListMatch findInList(const registry::Key& root, const ListScan& scan, const QStr
 
 registry::Status moveSubkey(const registry::Key& parent, const QString& from, const QString& to)
 {
+    // A copy merges into what is there; the moved key must arrive alone.
+    if (parent.subkeyExists(to)) {
+        registry::Status cleared = parent.deleteSubkey(to);
+        if (!cleared)
+            return cleared;
+    }
     registry::Status copied = parent.copySubkey(from, to);
     if (!copied)
         return copied;

@@ -74,7 +74,8 @@ ListMatch findInList(const registry::Key& root, const ListScan& scan, const QStr
 // may leave an entry twice but never loses one.
 registry::Status eraseNumberedSubkey(const registry::Key& list, const QString& prefix, int number);
 
-// Moves subkey from of parent, with its values and subkeys, to to.
+// Moves subkey from of parent, with its values and subkeys, to to; a key
+// already at to is replaced, nothing of it stays.
 registry::Status moveSubkey(const registry::Key& parent, const QString& from, const QString& to);
 
 } // namespace sendwise::core

@@ -3,6 +3,7 @@
 #include "sendwise/sendwise.h"
 
 #include "shared_dialogs/core/choiceitems.h"
+#include "shared_dialogs/core/sendgate.h"
 #include "shared_dialogs/dialogs/errorprocs.h"
 #include "shared_dialogs/dialogs/sendprogressform.h"
 #include "shared_dialogs/dialogs/sendtargetchecks.h"
@@ -13,6 +14,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace sendwise {
 namespace {
@@ -129,6 +131,19 @@ int32_t sendOnThisThread(const SendAllParams& params)
     return core::SendAllRun(state, link, windows).run(params);
 }
 
+int32_t sendHoldingTheGate(const SendAllParams& params)
+{
+    const core::SendGateHold hold(core::sendGate());
+    return sendOnThisThread(params);
+}
+
+int32_t refuseSend(const SendAllParams& params)
+{
+    ErrorMessage(core::kSendStillRunning, 0, QString(), QStringLiteral("SendAll"), QString(), QString(),
+                 params.ReportErrorMode, params.ErrorShowTime, params.Language);
+    return core::kSendStillRunning;
+}
+
 int32_t sendOneDocument(core::SlotKind kind, const QString& file, int32_t slot, const SendAllParams& rest)
 {
     SendAllParams params = rest;
@@ -147,9 +162,28 @@ int32_t sendOneDocument(core::SlotKind kind, const QString& file, int32_t slot, 
 int32_t SendAll(const SendAllParams& Params)
 {
     bindEffectraMessages();
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr && !isGuiThread())
-        return callOnGuiThread([&] { return sendOnThisThread(Params); });
-    return sendOnThisThread(Params);
+    core::SendGate& gate = core::sendGate();
+    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (widgets && !isGuiThread()) {
+        // A worker's send runs on the GUI thread once no other send runs
+        // there; one that started meanwhile is waited for again.
+        for (;;) {
+            gate.waitUntilFree();
+            const std::optional<int32_t> result = callOnGuiThread([&]() -> std::optional<int32_t> {
+                if (!gate.tryEnter())
+                    return std::nullopt;
+                return sendHoldingTheGate(Params);
+            });
+            if (result)
+                return *result;
+        }
+    }
+    // A send running on this very thread (the GUI thread's nested loop)
+    // cannot be waited for: the new one is refused.
+    const bool entered = widgets ? gate.tryEnter() : gate.enter();
+    if (!entered)
+        return refuseSend(Params);
+    return sendHoldingTheGate(Params);
 }
 
 int32_t SendShotAll(const QString& File, int32_t Slot, const SendAllParams& Rest)

@@ -1,5 +1,6 @@
 #include "simulator/app/mainform.h"
 
+#include "simulator/app/informationbox.h"
 #include "simulator/app/modelselectform.h"
 #include "simulator/app/panelview.h"
 #include "simulator/core/models.h"
@@ -35,7 +36,7 @@ TMainForm::TMainForm(const CommandLine& commandLine, const QString& programFolde
         m_documentPath = resolveDocumentPath(commandLine.document, programFolder);
 
     showError = [this](const QString& message) { QMessageBox::critical(this, windowTitle(), message); };
-    showInformation = [this](const QString& message) { QMessageBox::information(this, windowTitle(), message); };
+    showInformation = [this](const QString& message) { InformationBox(windowTitle(), message, this).exec(); };
     chooseModel = [this] {
         TPanelModelSelectForm form(this);
         form.setLanguage(m_language);
@@ -272,7 +273,7 @@ void TMainForm::promote()
 
 void TMainForm::removeScratchFiles()
 {
-    for (const QString& file : scratchFiles(m_programFolder))
+    for (const QString& file : scratchFiles(m_programFolder) + m_document->rowShotFiles)
         QFile::remove(file);
 }
 

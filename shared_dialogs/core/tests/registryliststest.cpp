@@ -204,5 +204,17 @@ TEST_F(RegistryListsTest, testEraseOfTheLastAndOfAMissingEntry)
     EXPECT_EQ(scan(50, true), (QStringList{"m0"}));
 }
 
+TEST_F(RegistryListsTest, testMoveOntoAnExistingKeyReplacesIt)
+{
+    put(kList + QStringLiteral("\\From\\Sub"), QStringLiteral("A"), 1);
+    put(kList + QStringLiteral("\\To"), QStringLiteral("Stale"), 2);
+    put(kList + QStringLiteral("\\To\\Old"), QStringLiteral("B"), 3);
+    ASSERT_TRUE(moveSubkey(key(kList), QStringLiteral("From"), QStringLiteral("To")).ok());
+    EXPECT_FALSE(exists(kList + QStringLiteral("\\From")));
+    EXPECT_EQ(number(kList + QStringLiteral("\\To\\Sub"), QStringLiteral("A")), 1);
+    EXPECT_FALSE(number(kList + QStringLiteral("\\To"), QStringLiteral("Stale")));
+    EXPECT_FALSE(exists(kList + QStringLiteral("\\To\\Old")));
+}
+
 } // namespace
 } // namespace sendwise::core

@@ -149,6 +149,56 @@ TEST_F(SendAllFormTest, testSendAskedForByAWorkerRunsOnTheGuiThread)
     EXPECT_TRUE(shotAt(kAddress, 1));
 }
 
+// A worker asks for a send while the progress window of another is up (its
+// loop serves the worker's requests): the second waits for the first.
+TEST_F(SendAllFormTest, testASendAskedForDuringAnotherWaitsForIt)
+{
+    params.CheckSyntax = false;
+    const QString shot = samples + QStringLiteral("/welcome.sht");
+    std::atomic<bool> asking{false};
+    std::atomic<std::int32_t> second{-1};
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        asking = true;
+        second = SendShotAll(shot, 2, params);
+    }));
+    whenWindowShown(kForm, [&](QWidget*) {
+        worker->start();
+        while (!asking)
+            QThread::yieldCurrentThread();
+    });
+    EXPECT_EQ(SendShotAll(shot, 1, params), 0);
+    waitForWorker(*worker);
+    EXPECT_EQ(second, 0);
+
+    ASSERT_TRUE(emulator.waitForMessages(2, std::chrono::milliseconds(2000)));
+    QList<int> slotsReceived;
+    for (const panel_emulator::DecodedMessage& m : emulator.messages())
+        slotsReceived << m.slot;
+    EXPECT_EQ(slotsReceived, (QList<int>{1, 2}));
+}
+
+// A send asked for on the thread whose send is running cannot wait: it is
+// refused and shown, and the running send goes on undisturbed.
+TEST_F(SendAllFormTest, testASendAskedForInsideARunningOneIsRefused)
+{
+    params.CheckSyntax = false;
+    const QString shot = samples + QStringLiteral("/welcome.sht");
+    std::int32_t nested = -1;
+    QString shown;
+    whenWindowShown(kForm, [&](QWidget*) {
+        whenWindowShown(QStringLiteral("ErrorBox"), [&](QWidget* box) {
+            shown = textOf(box, QStringLiteral("ErrorText"));
+            click(box, QStringLiteral("OKButton"));
+        });
+        nested = SendShotAll(shot, 2, params);
+    });
+    EXPECT_EQ(SendShotAll(shot, 1, params), 0);
+    EXPECT_EQ(nested, 34);
+    EXPECT_TRUE(shown.contains(QStringLiteral("still running"))) << shown.toStdString();
+    EXPECT_TRUE(shotAt(kAddress, 1));
+    EXPECT_FALSE(emulator.slotContent(MessageKind::Shot, kAddress, 2));
+}
+
 TEST_F(SendAllFormTest, testSendPassOnlyAndSlotOutOfRangeSendsNothing)
 {
     params.CheckSyntax = false;

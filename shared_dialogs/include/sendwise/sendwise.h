@@ -251,14 +251,17 @@ int32_t LxCommentShow(const QString& Caption, bool ReadOnly, QString& Author, QS
 // pass and the send pass under the modal progress window (TSDMainForm),
 // optionally the choice of the port and address or a registered panel, the
 // connection check and the manual time entry. Errors of the passes are shown
-// and not returned. One send at a time per process.
+// and not returned. One send at a time per process: a send asked for from a
+// worker thread while another runs waits for it to end; one asked for on the
+// thread where a send is running (from inside its progress window's loop) is
+// refused with 34, shown.
 
 using core::BrickSlots;
 using core::SendAllParams;
 
 // Returns 0 when the send ran (also after errors shown during the passes,
-// a cancelled choice or a failed connection check), or the code of a failed
-// file check or port check.
+// a cancelled choice or a failed connection check), the code of a failed
+// file check or port check, or 34 when another send was still running.
 int32_t SendAll(const SendAllParams& Params);
 
 // One document in one slot (Slot 1 to 3; any other value leaves every slot

@@ -1,3 +1,4 @@
+#include "simulator/app/informationbox.h"
 #include "simulator/app/mainform.h"
 #include "simulator/app/panelview.h"
 #include "simulator/app/singleinstance.h"
@@ -7,12 +8,16 @@
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/plantedsocket.h"
 #include "common/testsupport/tempsuitehome.h"
+#include "common/textfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -113,6 +118,80 @@ TEST_F(MainForm, AMissingDocumentIsReportedAndClosesTheWindow)
         EXPECT_EQ(errors.first(), QStringLiteral("Nemozem najst subor:\n") + path + u'.');
         EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
     }
+}
+
+TEST_F(MainForm, ClosingRemovesTheRowFilesOfAPage)
+{
+    // The welcome shot's blocks on both rows of a two-row page.
+    const QStringList shot = lumiscroll::readTextLines(sample("welcome.sht")).lines;
+    const qsizetype data = shot.indexOf(QStringLiteral("[Data Array]"));
+    ASSERT_GE(data, 0);
+    QStringList page{QStringLiteral("Lumiscroll Folionaut V1.00"),
+                     QStringLiteral("1075028167\tPanel\tAutonomy"), QStringLiteral("No author"),
+                     QStringLiteral("Comment"), QStringLiteral("[Bricks Array]"), QStringLiteral("3"),
+                     QStringLiteral("1")};
+    for (int i = 0; i < 18; ++i)
+        page << QStringLiteral("None");
+    page << QStringLiteral("[Data Array]");
+    for (const int row : {1, 2, 3}) {
+        for (qsizetype i = data + 1; i < shot.size(); ++i)
+            page << (shot[i].startsWith(QStringLiteral("(R00C"))
+                         ? QStringLiteral("(R%1C").arg(row, 2, 10, QLatin1Char('0')) + shot[i].mid(5)
+                         : shot[i]);
+    }
+    const QString document = lumiscroll::test::freshFolder() + QStringLiteral("/rows.mls");
+    ASSERT_TRUE(lumiscroll::writeTextLines(document, page));
+
+    auto form = makeForm({document});
+    form->show();
+    ASSERT_TRUE(waitFor([&] { return form->running(); })) << errors.join(u'|').toStdString();
+    const QStringList rowFiles = QDir(program).entryList({QStringLiteral("Row*rows.mls")}, QDir::Files);
+    EXPECT_EQ(rowFiles.size(), 4) << rowFiles.join(u' ').toStdString(); // rows 1 to 3 and the probe of row 4
+    form->close();
+    EXPECT_TRUE(QDir(program).entryList({QStringLiteral("Row*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(program).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(MainForm, AShotForAnUnknownPanelIsRefusedWith261)
+{
+    QStringList lines = lumiscroll::readTextLines(sample("welcome.sht")).lines;
+    lines[1] = QStringLiteral("999\tPanel\tAutonomy");
+    const QString document = lumiscroll::test::freshFolder() + QStringLiteral("/odd.sht");
+    ASSERT_TRUE(lumiscroll::writeTextLines(document, lines));
+    auto form = makeForm({document});
+    form->show();
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Nekorektny kod panelu v Shot subore.")});
+    EXPECT_FALSE(form->running());
+}
+
+TEST(InformationBoxTest, testALongTextScrollsInsideTheScreen)
+{
+    QStringList extensions;
+    for (int i = 0; i < 600; ++i)
+        extensions << QStringLiteral("GL_EXT_extension_number_%1").arg(i);
+    const QString text = QStringLiteral("GLU_VERSION:    \nGL_VERSION:     4.5\nGL_VENDOR:      x\n"
+                                        "GL_RENDERER:    y\nGL_EXTENSIONS:  ") +
+                         extensions.join(u' ');
+    InformationBox box(QStringLiteral("Simulator ver. 3.10"), text);
+    box.show();
+    QTest::qWait(10);
+    const QRect available = box.screen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().height(), available.height());
+    EXPECT_LE(box.frameGeometry().width(), available.width());
+    EXPECT_GT(box.textField()->verticalScrollBar()->maximum(), 0) << "the rest of the text scrolls";
+    EXPECT_EQ(box.textField()->toPlainText(), text);
+    lumiscroll::test::saveScreenshot(&box, QStringLiteral("mirage-information"));
+    lumiscroll::test::click(&box, QStringLiteral("OKButton"));
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+
+    // A short text makes a small box.
+    InformationBox small(QStringLiteral("Simulator ver. 3.10"), QStringLiteral("GL_VERSION:     4.5"));
+    small.show();
+    QTest::qWait(10);
+    EXPECT_LT(small.height(), available.height() / 2);
 }
 
 TEST_F(MainForm, ADamagedShotShowsItsErrorAndCloses)

@@ -1,0 +1,103 @@
+#include "message_editing/core/communicationstate.h"
+
+#include "common/suitefolder.h"
+
+namespace messageediting {
+namespace {
+
+namespace core = sendwise::core;
+
+constexpr std::int32_t kStreamLimit = 15000;
+constexpr std::int32_t kInterDelay = 400;
+
+void takeDefaults(CommunicationState& state)
+{
+    state.currentPanelName = state.options.DefaultPanelName;
+    state.port = state.options.DefaultPort;
+    state.address = state.options.DefaultAddress;
+}
+
+// A registered panel of that name over the state's own values.
+void takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
+{
+    const core::PanelRegistry panels(root, core::standardPanelRegistryRef());
+    const std::optional<int> index = panels.indexOf(name);
+    if (!index)
+        return;
+    const std::optional<core::RegisteredPanel> panel =
+        panels.read(*index, {name, state.port, state.address, state.defRowAddresses});
+    if (!panel)
+        return;
+    state.currentPanelName = panel->name;
+    state.port = panel->port;
+    state.address = panel->address;
+    state.rowAddresses = panel->rowAddresses;
+}
+
+} // namespace
+
+CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root, const QString& communicateKey,
+                                          const QString& documentPanelName)
+{
+    CommunicationState state;
+    state.options = core::CommunicateRegistry(root, communicateKey).read();
+    takeDefaults(state);
+    if (state.options.DfltPortRequestMode && !documentPanelName.isEmpty())
+        takeRegisteredPanel(state, root, documentPanelName);
+    return state;
+}
+
+bool followCommunicationDialog(CommunicationState& state, const lumiscroll::registry::Key& root,
+                               const QString& communicateKey)
+{
+    const QString remembered = state.options.DefaultPanelName;
+    state.options = core::CommunicateRegistry(root, communicateKey).read();
+    if (!state.options.DfltPortRequestMode) {
+        takeDefaults(state);
+        return false;
+    }
+    if (state.options.DefaultPanelName == remembered)
+        return false;
+    takeRegisteredPanel(state, root, state.options.DefaultPanelName);
+    return true;
+}
+
+core::SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder,
+                                 std::int32_t panelCode, std::int32_t language)
+{
+    const core::CommunicateOptions& o = state.options;
+    core::SendAllParams p;
+    p.BaseDir = programFolder;
+    p.SyntaxFlag1 = true;
+    p.SyntaxValue1 = 1;
+    p.SyntaxFlag2 = true;
+    p.SyntaxValue2 = 2;
+    p.StreamLimit = kStreamLimit;
+    p.SendSubfiles = false;
+    p.LogFileName = o.LogFileName;
+    p.WriteSendFile = false;
+    p.SendFileName = lumiscroll::withTrailingSlash(programFolder) + QStringLiteral("SendFile.sen");
+    p.ReportErrorMode = o.ReportErrorMode;
+    p.ErrorShowTime = o.ErrorShowTime;
+    p.CheckSyntax = true;
+    p.Send = true;
+    p.SynchroAfter = o.AutoSynchro;
+    p.TimeDateSending = o.TimeDateSending;
+    p.SendTDMode = o.SendTDMode != 0;
+    p.InterDelay = kInterDelay;
+    p.Port = state.port;
+    p.CommParam = QStringLiteral("CommParam");
+    p.Address = state.address;
+    p.PanelCode = panelCode;
+    p.EndChars = 1;
+    p.ShowIcons = o.ShowIcons;
+    p.PortRequest = o.PortRequest;
+    p.DfltPortRequestMode = o.DfltPortRequestMode;
+    p.CheckConnect = o.CheckConnect;
+    p.PanelRegistry = core::standardPanelRegistryRef();
+    p.DefaultPanelName = state.currentPanelName;
+    p.Language = language;
+    return p;
+}
+
+} // namespace messageediting
