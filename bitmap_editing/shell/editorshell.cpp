@@ -97,25 +97,6 @@ LanguageItems addSettingMenu(QMainWindow* form)
     return items;
 }
 
-void applyCaptions(QWidget* form, std::span<const Caption> captions, lumiscroll::Language language)
-{
-    for (const Caption& c : captions) {
-        const QString text = lumiscroll::pick(language, QString::fromUtf8(c.english), QString::fromUtf8(c.slovak));
-        const QString name = QString::fromLatin1(c.objectName);
-        if (auto* action = form->findChild<QAction*>(name)) {
-            action->setText(text);
-            if (c.hintEnglish != nullptr) {
-                const QString hint = lumiscroll::pick(language, QString::fromUtf8(c.hintEnglish),
-                                                      QString::fromUtf8(c.hintSlovak));
-                action->setToolTip(hint);
-                action->setStatusTip(hint);
-            }
-        } else if (auto* menu = form->findChild<QMenu*>(name)) {
-            menu->setTitle(text);
-        }
-    }
-}
-
 void applyLanguageMenuCaptions(QWidget* form, lumiscroll::Language language)
 {
     const bool english = language == lumiscroll::Language::English;

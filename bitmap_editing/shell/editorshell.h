@@ -5,6 +5,7 @@
 
 #include "bitmap_editing/core/editorsettings.h"
 #include "common/language.h"
+#include "sendwise/sendwise.h"
 
 #include <QAction>
 #include <QImage>
@@ -69,16 +70,9 @@ struct LanguageItems {
 };
 LanguageItems addSettingMenu(QMainWindow* form);
 
-// One text of the window in both languages, bound to a child by name:
-// actions and menus get the text, and actions their hint.
-struct Caption {
-    const char* objectName;
-    const char* english;
-    const char* slovak;
-    const char* hintEnglish = nullptr;
-    const char* hintSlovak = nullptr;
-};
-void applyCaptions(QWidget* form, std::span<const Caption> captions, lumiscroll::Language language);
+// The window's texts in both languages (the suite's shared helper).
+using sendwise::applyCaptions;
+using sendwise::Caption;
 
 // The language menu is labelled in the other language.
 void applyLanguageMenuCaptions(QWidget* form, lumiscroll::Language language);

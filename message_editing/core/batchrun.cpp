@@ -79,11 +79,6 @@ QString programProfileKey(EditorProgram program)
     return kBatchProfileKey + QLatin1Char('\\') + programName(program);
 }
 
-QString programCommunicateKey(EditorProgram program)
-{
-    return programTraits(program).settingsKey + QStringLiteral("\\Communicate");
-}
-
 std::optional<int> findBatchProfile(const Key& currentUser, EditorProgram program, const QString& name)
 {
     const auto profiles = currentUser.openSubkey(programProfileKey(program));
@@ -137,6 +132,25 @@ void removeSendFile(const QString& programFolder)
     const QFileInfo info(path);
     if (info.exists() || info.isSymLink())
         QFile::remove(path);
+}
+
+SendAllParams batchSendParams(const BatchSendRequest& request, const CommunicateOptions& options,
+                              const QString& programFolder, const lumiscroll::ErrorProc& onError)
+{
+    CommunicationState state;
+    state.options = options;
+    state.port = options.DefaultPort;
+    state.address = options.DefaultAddress;
+    state.currentPanelName = options.DefaultPanelName;
+    SendAllParams p = editorSendParams(state, programFolder, request.panelCode, request.language, onError);
+    p.StreamLimit = request.streamLimit;
+    p.SendSubfiles = request.profile.sendSubfiles;
+    p.CheckSyntax = request.profile.checkSyntax;
+    p.Send = request.profile.send;
+    p.InterDelay = request.profile.interDelay;
+    p.EndChars = request.profile.endChars;
+    p.CommParam = kPanelCommParam;
+    return p;
 }
 
 int runBatch(EditorProgram program, const BatchCommandLine& commandLine, const BatchEnvironment& environment)

@@ -8,6 +8,8 @@
 // happened; it writes nothing but the run guard BatchProfilRun (and what the
 // send writes).
 
+#include "message_editing/core/communicationstate.h"
+#include "message_editing/core/shellsettings.h"
 #include "message_editing/core/workingfiles.h"
 
 #include "common/errorproc.h"
@@ -102,6 +104,12 @@ struct BatchEnvironment {
     BatchSend send;
 };
 
+// What a batch run's send-all receives: the parameters of a window send
+// with the options' default port, address and panel name, the profile's
+// checks and numbers, "ComParam" and the request's language.
+SendAllParams batchSendParams(const BatchSendRequest& request, const CommunicateOptions& options,
+                              const QString& programFolder, const lumiscroll::ErrorProc& onError);
+
 // The whole run; answers the exit code (always 0). The guard is switched
 // off again also when the send throws.
 int runBatch(EditorProgram program, const BatchCommandLine& commandLine, const BatchEnvironment& environment);
@@ -109,8 +117,5 @@ int runBatch(EditorProgram program, const BatchCommandLine& commandLine, const B
 // Removes "SendFile.sen" from the program folder when it exists: the end of
 // every start, window or batch.
 void removeSendFile(const QString& programFolder);
-
-// The program's own "Communicate" key.
-QString programCommunicateKey(EditorProgram program);
 
 } // namespace messageediting

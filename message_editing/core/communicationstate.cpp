@@ -2,13 +2,12 @@
 
 #include "common/suitefolder.h"
 
+#include <optional>
+
 namespace messageediting {
 namespace {
 
 namespace core = sendwise::core;
-
-constexpr std::int32_t kStreamLimit = 15000;
-constexpr std::int32_t kInterDelay = 400;
 
 void takeDefaults(CommunicationState& state)
 {
@@ -17,21 +16,23 @@ void takeDefaults(CommunicationState& state)
     state.address = state.options.DefaultAddress;
 }
 
-// A registered panel of that name over the state's own values.
-void takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
+// A registered panel of that name over the state's own values; false when
+// the name is not registered.
+bool takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
 {
     const core::PanelRegistry panels(root, core::standardPanelRegistryRef());
     const std::optional<int> index = panels.indexOf(name);
     if (!index)
-        return;
+        return false;
     const std::optional<core::RegisteredPanel> panel =
         panels.read(*index, {name, state.port, state.address, state.defRowAddresses});
     if (!panel)
-        return;
+        return false;
     state.currentPanelName = panel->name;
     state.port = panel->port;
     state.address = panel->address;
     state.rowAddresses = panel->rowAddresses;
+    return true;
 }
 
 } // namespace
@@ -48,10 +49,12 @@ CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root,
 }
 
 bool followCommunicationDialog(CommunicationState& state, const lumiscroll::registry::Key& root,
-                               const QString& communicateKey)
+                               const QString& communicateKey, CommunicationFollowUp followUp)
 {
     const QString remembered = state.options.DefaultPanelName;
     state.options = core::CommunicateRegistry(root, communicateKey).read();
+    if (followUp == CommunicationFollowUp::RegisteredName)
+        return takeRegisteredPanel(state, root, state.options.DefaultPanelName);
     if (!state.options.DfltPortRequestMode) {
         takeDefaults(state);
         return false;
@@ -62,11 +65,11 @@ bool followCommunicationDialog(CommunicationState& state, const lumiscroll::regi
     return true;
 }
 
-core::SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder,
-                                 std::int32_t panelCode, std::int32_t language)
+SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder, std::int32_t panelCode,
+                           std::int32_t language)
 {
-    const core::CommunicateOptions& o = state.options;
-    core::SendAllParams p;
+    const CommunicateOptions& o = state.options;
+    SendAllParams p;
     p.BaseDir = programFolder;
     p.SyntaxFlag1 = true;
     p.SyntaxValue1 = 1;
@@ -86,10 +89,10 @@ core::SendAllParams sendParamsOf(const CommunicationState& state, const QString&
     p.SendTDMode = o.SendTDMode != 0;
     p.InterDelay = kInterDelay;
     p.Port = state.port;
-    p.CommParam = QStringLiteral("CommParam");
+    p.CommParam = kDocumentCommParam;
     p.Address = state.address;
     p.PanelCode = panelCode;
-    p.EndChars = 1;
+    p.EndChars = kEndChars;
     p.ShowIcons = o.ShowIcons;
     p.PortRequest = o.PortRequest;
     p.DfltPortRequestMode = o.DfltPortRequestMode;
@@ -97,6 +100,20 @@ core::SendAllParams sendParamsOf(const CommunicationState& state, const QString&
     p.PanelRegistry = core::standardPanelRegistryRef();
     p.DefaultPanelName = state.currentPanelName;
     p.Language = language;
+    return p;
+}
+
+QString sendLogFileName(const CommunicateOptions& options)
+{
+    return options.CreateLogFile ? options.LogFileName : QString();
+}
+
+SendAllParams editorSendParams(const CommunicationState& state, const QString& programFolder,
+                               std::int32_t panelCode, std::int32_t language, const lumiscroll::ErrorProc& onError)
+{
+    SendAllParams p = sendParamsOf(state, programFolder, panelCode, language);
+    p.LogFileName = sendLogFileName(state.options);
+    p.OnError = onError;
     return p;
 }
 

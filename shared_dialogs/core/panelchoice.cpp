@@ -57,16 +57,8 @@ RegistryPanelDirectory::RegistryPanelDirectory(reg::Root root, QString registryK
 
 std::optional<RegisteredPanel> RegistryPanelDirectory::panel(int index) const
 {
-    const QString path = m_registryKey + QLatin1Char('\\') + m_keyPrefix + QString::number(index);
-    const reg::Result<reg::Key> key = reg::Store::standard().rootKey(m_root).openSubkey(path);
-    if (!key)
-        return std::nullopt;
-    RegisteredPanel panel;
-    panel.name = key->readString(m_valuePrefix + QStringLiteral("Name")).value_or(kNewPanelName);
-    panel.port = key->readString(m_valuePrefix + QStringLiteral("Port"))
-                     .value_or(QString::fromLatin1(lumiscroll::serial::kDefaultPortName));
-    panel.address = key->readInt32(m_valuePrefix + QStringLiteral("Address")).value_or(0);
-    return panel;
+    return PanelRegistry(reg::Store::standard().rootKey(m_root), m_registryKey, m_keyPrefix, m_valuePrefix)
+        .read(index, defaultPanel());
 }
 
 QList<RegisteredPanel> RegistryPanelDirectory::panels() const
@@ -209,6 +201,7 @@ void PanelChoice::readCurrentPanel(const PanelDirectory& panels)
     if (const std::optional<RegisteredPanel> panel = panels.panel(m_panelIndex)) {
         m_port = panel->port;
         m_address = panel->address;
+        m_rowAddresses = panel->rowAddresses;
     }
 }
 

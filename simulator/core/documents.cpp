@@ -8,6 +8,7 @@
 #include "effectra/macrocompiler.h"
 #include "panel_link/documents/documentresults.h"
 #include "panel_link/documents/heads.h"
+#include "panel_link/documents/rowshot.h"
 #include "panel_link/documents/userdata.h"
 #include "panel_link/stream/commandcompiler.h"
 
@@ -266,32 +267,9 @@ int writeRowShotFile(const QString& pageFile, int r, const QString& outputFolder
     if (start < 0)
         fail(text(language, "Data array mark not found.", "Data znacka nebola najdena."));
 
-    QStringList out;
-    out << docs::kShotHeader;
-    out << QString::number(lumiscroll::rowCode(head.panelCode)) + u'\t' + head.panelName + u'\t' + head.autonomy;
-    out << QStringLiteral("Folionaut") << QStringLiteral("One row file for row ") + QString::number(r);
-    for (int i = 0; i < 6; ++i) {
-        const qsizetype index = 6 * (r - 1) + i;
-        out << (head.bricks.size() >= 6 * r ? head.bricks.at(index) : docs::kNoBrick);
-    }
-    out << docs::kDataArrayMark;
-
-    const QString mark = QStringLiteral("(R%1C").arg(r, 2, 10, QLatin1Char('0'));
-    bool found = false;
-    for (qsizetype i = start + 1; i < in.lines.size(); ++i) {
-        if (!in.lines.at(i).startsWith(mark))
-            continue;
-        found = found || i + 1 < in.lines.size();
-        out << QStringLiteral("(R00C") + in.lines.at(i).mid(5);
-        for (++i; i < in.lines.size(); ++i) {
-            out << in.lines.at(i);
-            if (in.lines.at(i) == QStringLiteral("()"))
-                break;
-        }
-        out << QString();
-    }
-    writeLinesOrFail(rowShotFilePath(outputFolder, r, pageFile), out);
-    return found ? 0 : 361;
+    const docs::RowShot shot = docs::cutRowShot(in.lines, head, r);
+    writeLinesOrFail(rowShotFilePath(outputFolder, r, pageFile), shot.lines);
+    return shot.result == 0 ? 0 : 361;
 }
 
 // A 271 whose line compiles once its block is closed: the block was left

@@ -33,11 +33,6 @@ const Caption kSharedCaptions[] = {
     {"PanelModelBitBtn", "Panel type", "Typ panelu"},
 };
 
-QString text(Language language, const char* english, const char* slovak)
-{
-    return lumiscroll::pick(language, QString::fromUtf8(english), QString::fromUtf8(slovak));
-}
-
 } // namespace
 
 QPushButton* namedButton(const char* objectName, QWidget* parent)
@@ -61,26 +56,6 @@ QLabel* namedLabel(const char* objectName, QWidget* buddy, QWidget* parent)
     label->setObjectName(QString::fromLatin1(objectName));
     label->setBuddy(buddy);
     return label;
-}
-
-void applyCaptions(QWidget* form, std::span<const Caption> captions, Language language)
-{
-    for (const Caption& c : captions) {
-        QWidget* control = form->findChild<QWidget*>(QString::fromLatin1(c.objectName));
-        if (control == nullptr)
-            continue;
-        if (c.english != nullptr) {
-            const QString caption = text(language, c.english, c.slovak);
-            if (auto* button = qobject_cast<QAbstractButton*>(control))
-                button->setText(caption);
-            else if (auto* label = qobject_cast<QLabel*>(control))
-                label->setText(caption);
-            else if (auto* group = qobject_cast<QGroupBox*>(control))
-                group->setTitle(caption);
-        }
-        if (c.hintEnglish != nullptr)
-            control->setToolTip(text(language, c.hintEnglish, c.hintSlovak));
-    }
 }
 
 void setEnabledByName(QWidget* form, std::initializer_list<const char*> objectNames, bool enabled)

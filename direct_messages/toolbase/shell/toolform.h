@@ -6,6 +6,7 @@
 // command string through Sendwise's SendStringAll.
 
 #include "direct_messages/toolbase/core/directtool.h"
+#include "sendwise/sendwise.h"
 
 #include <QString>
 #include <QStringList>
@@ -26,17 +27,9 @@ class RadioGroup;
 
 namespace directmessages {
 
-// One text of the window in both languages, bound to a control by its
-// object name: buttons, check boxes and labels get the text, group boxes
-// their title; a hint becomes the control's tool tip.
-struct Caption {
-    const char* objectName;
-    const char* english;
-    const char* slovak;
-    const char* hintEnglish = nullptr;
-    const char* hintSlovak = nullptr;
-};
-void applyCaptions(QWidget* form, std::span<const Caption> captions, Language language);
+// The window's texts in both languages (the suite's caption tables).
+using sendwise::applyCaptions;
+using sendwise::Caption;
 
 // Controls named for the window's tables: a button that is never the
 // default one, a drop-down list, and a label that names its control.

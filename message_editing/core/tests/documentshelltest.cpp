@@ -182,7 +182,7 @@ TEST_F(DocumentShellTest, openThroughTheDialogTakesTheFileAndItsBricks)
     EXPECT_EQ(shell.shotMarks[1], QStringLiteral("-"));
 
     // Saved elsewhere, the brick is stored by the rule against the new place.
-    shell.currentPanelName = QStringLiteral("Hall");
+    shell.communication.currentPanelName = QStringLiteral("Hall");
     const QString elsewhere = lumiscroll::test::freshFolder() + QStringLiteral("/c.sht");
     ASSERT_EQ(shell.saveAs(elsewhere), SaveOutcome::Saved);
     EXPECT_EQ(shell.documentPath(), elsewhere);
