@@ -51,6 +51,17 @@ QString uninstallProgramValue()
     return QStringLiteral("UnInstExeFile");
 }
 
+QString productKey()
+{
+    return QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll");
+}
+
+bool isProductKey(const QString& keyPath)
+{
+    const std::optional<QString> path = registry::keypath::normalise(keyPath);
+    return path && registry::keypath::isSameOrBelow(*path, *registry::keypath::normalise(productKey()));
+}
+
 QString programListEntryKey()
 {
     return QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumiscroll");
@@ -58,12 +69,11 @@ QString programListEntryKey()
 
 bool isSuiteOwnedKey(registry::Root root, const QString& path)
 {
-    using registry::keypath::isSameOrBelow;
-    if (isSameOrBelow(path, QStringLiteral("SOFTWARE\\Blenstad\\Lumiscroll")))
+    if (isProductKey(path))
         return true;
     switch (root) {
     case registry::Root::CurrentUser:
-        return isSameOrBelow(path, programListEntryKey());
+        return registry::keypath::isSameOrBelow(path, programListEntryKey());
     case registry::Root::ClassesRoot: {
         static const QStringList kExtensions = {QStringLiteral(".sht"), QStringLiteral(".mls"), QStringLiteral(".fbm"),
                                                 QStringLiteral(".pct"), QStringLiteral(".bld")};

@@ -73,10 +73,11 @@ bool WindowBeacon::listen()
     m_listener = std::make_unique<localchannel::ChannelListener>(
         localchannel::Location{m_serverName, QStringLiteral("no private runtime folder")});
     m_listener->setBacklog(kBacklog);
-    connect(m_listener.get(), &localchannel::ChannelListener::connected, this, [](QLocalSocket* socket) {
+    connect(m_listener.get(), &localchannel::ChannelListener::connected, this, [this](QLocalSocket* socket) {
         socket->write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
         socket->flush();
         socket->disconnectFromServer();
+        Q_EMIT contacted();
     });
     if (m_listener->listen() != localchannel::ListenOutcome::Listening) {
         m_listener.reset();

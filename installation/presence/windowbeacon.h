@@ -2,7 +2,8 @@
 // The local socket behind finding a window (installation/core/windowpresence.h),
 // on the suite's local channels (platform/localchannel). A window that others
 // wait for holds a WindowBeacon while it is open; each connection to it is
-// answered with the process id and closed. A waiting program asks a
+// answered with the process id and closed, and told as contacted(), so that
+// a program of one instance can come to the front. A waiting program asks a
 // LocalServerPresence, which sees the window as present while the name
 // answers (or is too busy to answer at once) and its process lives.
 
@@ -47,6 +48,10 @@ public:
     void close();
     bool isListening() const;
     const QString& serverName() const { return m_serverName; }
+
+Q_SIGNALS:
+    // Someone looked for the window (a second start of its program, say).
+    void contacted();
 
 private:
     QString m_serverName;

@@ -188,6 +188,38 @@ TEST_F(UninstallerTest, testRollBackLogEndingInsideRemoveFilesRemovesWhatItLists
     EXPECT_FALSE(report.eraser); // no Eraser in this install folder
 }
 
+// Setup logs the folders it made above the install folder right after it;
+// they go, and nothing above them, once the install folder has gone.
+TEST_F(UninstallerTest, testCreatedParentsGoOnlyOnceTheInstallFolderHasGone)
+{
+    const QString opt = top + QStringLiteral("/opt");
+    test::writeFile(in(QStringLiteral("Editor")));
+    test::writeLines(logPath, {"<RemoveDirectory<", install, opt + u'/', outside, "<End_RemoveDirectory<",
+                               "<RemoveFiles<", in("Editor"), "<End_RemoveFiles<"});
+    const UninstallReport report = run();
+    EXPECT_EQ(report.outcome, UninstallOutcome::Removed);
+    EXPECT_FALSE(exists(install));
+    EXPECT_FALSE(exists(opt));
+    EXPECT_TRUE(exists(top)); // never listed as created
+    // A folder beside the install folder is no parent of it.
+    EXPECT_EQ(report.refusedLines, QStringList{outside});
+    EXPECT_TRUE(exists(outside));
+}
+
+TEST_F(UninstallerTest, testCreatedParentsWaitForEraserWhileUnInstallKeepsTheFolder)
+{
+    const QString opt = top + QStringLiteral("/opt");
+    test::writeFile(in(QStringLiteral("UnInstall")));
+    test::writeFile(in(QStringLiteral("Eraser")), "the eraser program");
+    test::writeLines(logPath, {"<RemoveDirectory<", install, opt + u'/', "<End_RemoveDirectory<", "<RemoveFiles<",
+                               in("Eraser"), in("UnInstall"), "<End_RemoveFiles<"});
+    const UninstallReport report = run();
+    ASSERT_TRUE(report.eraser);
+    EXPECT_TRUE(exists(in(QStringLiteral("UnInstall"))));
+    EXPECT_TRUE(exists(opt));
+    EXPECT_EQ(report.eraser->arguments, (QStringList{in("UnInstall"), opt}));
+}
+
 TEST_F(UninstallerTest, testFolderHoldingTheUsersFileStaysWithItsParents)
 {
     test::writeFile(in(QStringLiteral("Samples/Shots/mine.sht")));

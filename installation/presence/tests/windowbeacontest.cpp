@@ -4,6 +4,7 @@
 #include "common/testsupport/tempsuitehome.h"
 #include "platform/localchannel/localchannel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -54,6 +55,19 @@ TEST(WindowBeaconTest, testWindowIsPresentWhileItsBeaconListens)
         EXPECT_TRUE(beacon.isListening());
     }
     EXPECT_FALSE(presence.isPresent());
+}
+
+TEST(WindowBeaconTest, testLookingForTheWindowIsTold)
+{
+    const QString name = testServerName();
+    WindowBeacon beacon(name);
+    ASSERT_TRUE(beacon.listen());
+    int contacts = 0;
+    QObject::connect(&beacon, &WindowBeacon::contacted, [&contacts] { ++contacts; });
+    EXPECT_TRUE(LocalServerPresence(name).isPresent());
+    for (int turn = 0; turn < 100 && contacts == 0; ++turn)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_EQ(contacts, 1);
 }
 
 TEST(WindowBeaconTest, testNameLeftByAProgramThatDiedIsTakenOver)
