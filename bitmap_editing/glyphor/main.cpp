@@ -4,12 +4,20 @@
 
 #include "bitmap_editing/glyphor/mainform.h"
 
+#include "common/programarguments.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
     QApplication::setApplicationName(QStringLiteral("Glyphor"));
+    if (arguments.reportRefusal()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Glyphor"), arguments.refusal());
+        return 1;
+    }
     return bitmapedit::runEditorProgram<bitmapedit::glyphor::TMainForm>(bitmapedit::glyphorIdentity(),
-                                                                     QApplication::arguments().mid(1));
+                                                                     arguments.arguments().mid(1));
 }

@@ -4,12 +4,20 @@
 
 #include "bitmap_editing/pixelsmith/mainform.h"
 
+#include "common/programarguments.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
     QApplication::setApplicationName(QStringLiteral("Pixelsmith"));
+    if (arguments.reportRefusal()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Pixelsmith"), arguments.refusal());
+        return 1;
+    }
     return bitmapedit::runEditorProgram<bitmapedit::pixelsmith::TMainForm>(bitmapedit::pixelsmithIdentity(),
-                                                                     QApplication::arguments().mid(1));
+                                                                     arguments.arguments().mid(1));
 }

@@ -180,17 +180,18 @@ bool EditorForm::openDocument(const QString& path)
     return !outcome.failed();
 }
 
-void EditorForm::saveDocumentAs(const QString& path)
+bool EditorForm::saveDocumentAs(const QString& path)
 {
     if (!writeDocument(path)) {
         reportSaveFailure(this, m_profile.program, path, m_language);
-        return;
+        return false;
     }
     m_fileName = path;
     m_lastFolder = QFileInfo(path).absolutePath();
     m_newFileFlag = false;
     m_saveRqstFlag = false;
     updateCaption();
+    return true;
 }
 
 void EditorForm::updateCaption()
@@ -198,39 +199,41 @@ void EditorForm::updateCaption()
     setWindowTitle(formCaption(m_profile.program, m_fileName));
 }
 
-void EditorForm::askAndSave(bool closing)
+bool EditorForm::askAndSave(bool closing)
 {
     if (m_saveRqstFlag && askSaveChanges(this, QFileInfo(m_fileName).fileName(), m_language, closing))
-        onSave();
+        return onSave();
+    return true;
 }
 
 void EditorForm::onNew()
 {
-    askAndSave(false);
+    if (!askAndSave(false))
+        return;
     newDocument();
 }
 
 void EditorForm::onOpen()
 {
-    askAndSave(false);
+    if (!askAndSave(false))
+        return;
     const QString path = QFileDialog::getOpenFileName(this, QString(), m_lastFolder, m_profile.fileFilter);
     if (!path.isEmpty())
         openDocument(path);
 }
 
-void EditorForm::onSave()
+bool EditorForm::onSave()
 {
     if (m_newFileFlag)
-        onSaveAs();
-    else
-        saveDocumentAs(m_fileName);
+        return onSaveAs();
+    return saveDocumentAs(m_fileName);
 }
 
-void EditorForm::onSaveAs()
+// A cancelled dialog is no failure: the command that asked goes on.
+bool EditorForm::onSaveAs()
 {
     const QString path = askSaveFileName(this, m_lastFolder, m_profile.fileFilter, m_profile.defaultSuffix);
-    if (!path.isEmpty())
-        saveDocumentAs(path);
+    return path.isEmpty() || saveDocumentAs(path);
 }
 
 void EditorForm::sendAs(int slot)
@@ -339,7 +342,10 @@ bool EditorForm::event(QEvent* e)
 void EditorForm::closeEvent(QCloseEvent* event)
 {
     if (m_started) {
-        askAndSave(true);
+        if (!askAndSave(true)) {
+            event->ignore();
+            return;
+        }
         storeSettingsAtClose(*m_profile.identity, m_language, m_fileName, m_lastFolder, m_sendCopyFile);
     }
     event->accept();

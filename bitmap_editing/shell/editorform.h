@@ -44,7 +44,8 @@ public:
     // The file commands without their dialogs, also for tests.
     void newDocument();
     bool openDocument(const QString& path);
-    void saveDocumentAs(const QString& path);
+    // False when the save failed (the failure was shown).
+    bool saveDocumentAs(const QString& path);
 
 protected:
     EditorForm(EditorProfile profile, QWidget* parent);
@@ -114,15 +115,17 @@ private:
     void finishStart(const QStringList& arguments);
     void loadCommunication();
     void updateCaption();
-    void askAndSave(bool closing);
+    // False when the user asked for a save and it failed: the command that
+    // asked stops, so the changes are not lost.
+    bool askAndSave(bool closing);
     void sendAs(int slot);
     void onCommunication();
     void onModel();
     void onPanelRegistry();
     void onNew();
     void onOpen();
-    void onSave();
-    void onSaveAs();
+    bool onSave();
+    bool onSaveAs();
 
     EditorProfile m_profile;
     QString m_fileName;

@@ -119,7 +119,9 @@ bool askSaveChanges(QWidget* parent, const QString& documentName, lumiscroll::La
         QStringLiteral("File ") + quoted + QStringLiteral(" is not saved.\r") +
             (closing ? QStringLiteral("Save it?") : QStringLiteral(" Save it?")),
         QStringLiteral("Súbor ") + quoted + QStringLiteral(" nie je uložený.\rUložit ho?"));
-    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString formCaption(const QString& program, const QString& path)
@@ -163,9 +165,12 @@ QString askSaveFileName(QWidget* parent, const QString& folder, const QString& f
 
 void reportSaveFailure(QWidget* parent, const QString& program, const QString& path, lumiscroll::Language language)
 {
-    QMessageBox::warning(parent, program,
-                         lumiscroll::pick(language, QStringLiteral("The file could not be saved: ") + path,
-                                          QStringLiteral("Súbor sa nepodarilo uložiť: ") + path));
+    QMessageBox box(QMessageBox::Warning, program,
+                    lumiscroll::pick(language, QStringLiteral("The file could not be saved: ") + path,
+                                     QStringLiteral("Súbor sa nepodarilo uložiť: ") + path),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("SaveFailureBox"));
+    box.exec();
 }
 
 int sendBitmapFile(BitmapKind kind, const QString& file, int slot, const sendwise::core::SendAllParams& params)

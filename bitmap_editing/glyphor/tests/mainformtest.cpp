@@ -6,16 +6,21 @@
 #include "bitmap_editing/shell/tests/sendfixture.h"
 #include "shared_dialogs/core/panelregistry.h"
 #include "common/suitefolder.h"
+#include "common/testsupport/filefaults.h"
 #include "common/testsupport/guitesthelpers.h"
+#include "common/testsupport/rawprocess.h"
 #include "common/testsupport/tempsuitehome.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -376,6 +381,126 @@ TEST_F(GlyphorSendTest, testBatchRunSendsIntoTheSlotOfTheThirdArgumentWithoutThe
     EXPECT_EQ(box, QStringLiteral("Batch Profile not found."));
     EXPECT_EQ(emulator.messageCount(), 0u);
     EXPECT_EQ(runBatchStart(glyphorIdentity(), {path, QStringLiteral("/x")}), std::nullopt);
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return file.readAll();
+}
+
+// Answers the next message box of that name with the button.
+void answerBox(const QString& name, QMessageBox::StandardButton button, QString* text = nullptr)
+{
+    lumiscroll::test::whenWindowShown(name, [button, text](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        ASSERT_NE(box, nullptr);
+        if (text)
+            *text = box->text();
+        lumiscroll::test::click(box->button(button));
+    });
+}
+
+// A save that does not fit on the disk is reported; the old file stays
+// whole, no temporary file is left and the changes stay to be saved, also
+// when the window is closed.
+TEST(GlyphorMainFormTest, testSaveOnAFullDiskKeepsTheFileAndTheChanges)
+{
+    lumiscroll::test::SmallTmpfs disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.failure().toStdString();
+    const QString path = disk.path() + QStringLiteral("/plain.fbm");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(LUMISCROLL_SAMPLES_DIR "/fonts/plain.fbm"), path));
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    const QByteArray saved = fileBytes(path);
+
+    TMainForm form({path});
+    ASSERT_TRUE(form.started());
+    form.show();
+    QTest::mouseClick(getChild<LedImage>(&form, QStringLiteral("LedImage")), Qt::LeftButton, {},
+                      dotPoint(form, 15, 1));
+    ASSERT_TRUE(form.saveRequested());
+    ASSERT_TRUE(disk.fillUp());
+
+    QString shown;
+    answerBox(QStringLiteral("SaveFailureBox"), QMessageBox::Ok, &shown);
+    trigger(&form, QStringLiteral("SaveItem"));
+    EXPECT_EQ(shown, QStringLiteral("The file could not be saved: ") + path);
+    EXPECT_TRUE(form.saveRequested());
+    EXPECT_EQ(fileBytes(path), saved);
+    EXPECT_EQ(disk.entries(), (QStringList{QStringLiteral("filler"), QStringLiteral("plain.fbm")}));
+
+    answerBox(QStringLiteral("SaveChangesBox"), QMessageBox::Yes);
+    answerBox(QStringLiteral("SaveFailureBox"), QMessageBox::Ok);
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(form.saveRequested());
+
+    // Room again: the close saves and goes.
+    ASSERT_TRUE(QFile::remove(disk.path() + QStringLiteral("/filler")));
+    answerBox(QStringLiteral("SaveChangesBox"), QMessageBox::Yes);
+    EXPECT_TRUE(form.close());
+    EXPECT_NE(fileBytes(path), saved);
+}
+
+// A FIFO named as the document is not waited on: it is reported as a font
+// that cannot be found, and a new font is set up.
+TEST(GlyphorMainFormTest, testFifoGivenAsTheDocumentIsNotOpened)
+{
+    const QString fifo = lumiscroll::test::freshFolder() + QStringLiteral("/pipe.fbm");
+    ASSERT_TRUE(lumiscroll::test::makeFifo(fifo));
+    QString shown;
+    lumiscroll::test::whenWindowShown(QStringLiteral("ErrorBox"), [&shown](QWidget* box) {
+        shown = lumiscroll::test::textOf(box, QStringLiteral("ErrorText"));
+        lumiscroll::test::click(box, QStringLiteral("OKButton"));
+    });
+    lumiscroll::test::FifoWatchdog watchdog(fifo);
+    TMainForm form({fifo});
+    EXPECT_FALSE(watchdog.finish()) << "the open waited for a writer";
+    ASSERT_TRUE(form.started());
+    EXPECT_TRUE(shown.contains(fifo)) << shown.toStdString();
+    EXPECT_TRUE(form.fileName().endsWith(QStringLiteral("Untitled")));
+}
+
+// The program as started from a command line: it takes its arguments for
+// itself, so a toolkit option is a document name, and a name that is not
+// text is refused with that name before anything starts.
+class GlyphorProgramTest : public ::testing::Test {
+protected:
+    lumiscroll::test::RawProcess start(const QList<QByteArray>& arguments)
+    {
+        return lumiscroll::test::RawProcess(QStringLiteral(GLYPHOR_PROGRAM), arguments,
+                                            {"QT_QPA_PLATFORM=offscreen", "LUMISCROLL_HOME=" + QFile::encodeName(home)});
+    }
+    // The suite folder appears once the window is being set up.
+    bool startsItsWindow()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!QFileInfo::exists(home + QStringLiteral("/registry")) && timer.elapsed() < 10000)
+            QTest::qWait(20);
+        return QFileInfo::exists(home + QStringLiteral("/registry"));
+    }
+    const QString home = lumiscroll::test::freshFolder() + QStringLiteral("/home");
+};
+
+TEST_F(GlyphorProgramTest, testToolkitOptionsAreNotTheToolkitsToTake)
+{
+    lumiscroll::test::RawProcess glyphor = start({"-platform", "foo"});
+    ASSERT_TRUE(glyphor.started());
+    EXPECT_TRUE(startsItsWindow()) << glyphor.errorOutput().toStdString();
+    EXPECT_FALSE(glyphor.waitForExit(200)) << "ended with " << glyphor.exitCode() << (glyphor.crashed() ? " (crash)" : "");
+}
+
+TEST_F(GlyphorProgramTest, testDocumentNameThatIsNotTextIsRefusedByName)
+{
+    lumiscroll::test::RawProcess glyphor = start({"caf\xE9.fbm"});
+    ASSERT_TRUE(glyphor.started());
+    EXPECT_TRUE(glyphor.waitForErrorOutput("Cannot use the name \"caf\\xE9.fbm\""))
+        << glyphor.errorOutput().toStdString();
+    // Refused before it set up anything, an "Untitled" font least of all.
+    EXPECT_FALSE(QFileInfo::exists(home));
 }
 
 } // namespace
