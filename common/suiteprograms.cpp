@@ -18,6 +18,8 @@ QString programFileName(SuiteProgram program)
         return QStringLiteral("pixelsmith");
     case SuiteProgram::Schedra:
         return QStringLiteral("schedra");
+    case SuiteProgram::Mirage:
+        return QStringLiteral("mirage");
     }
     return {};
 }

@@ -4,16 +4,28 @@
 // build tree's and the install's bin folders hold all of them.
 
 #include <QString>
+#include <QStringList>
 
 namespace lumiscroll {
 
-enum class SuiteProgram { Tickerpad, Folionaut, Glyphor, Pixelsmith, Schedra };
+enum class SuiteProgram { Tickerpad, Folionaut, Glyphor, Pixelsmith, Schedra, Mirage };
 
-// "tickerpad", "folionaut", "glyphor", "pixelsmith", "schedra".
+// "tickerpad", "folionaut", "glyphor", "pixelsmith", "schedra", "mirage"
+// (the shot editor is "tickerpad": "editor" names the system's default text
+// editor).
 QString programFileName(SuiteProgram program);
 
 // The program's full path in the running program's folder (the current
 // folder when there is no application object).
 QString programBesideThis(SuiteProgram program);
+
+// How a program is started: the program, its arguments (never a command
+// line) and the folder it starts in.
+struct ProgramStart {
+    QString program;
+    QStringList arguments;
+    QString workingFolder;
+    bool operator==(const ProgramStart&) const = default;
+};
 
 } // namespace lumiscroll

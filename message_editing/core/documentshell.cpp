@@ -50,6 +50,7 @@ void DocumentShell::start(const lumiscroll::registry::Key& currentUser, const QS
     m_settings = defaultSettings(m_traits, m_programFolder);
     m_documentPath = kUntitled;
     m_startOutcome.reset();
+    m_currentUser = currentUser;
     const bool hadSettings = readShellSettings(currentUser, m_traits, m_settings);
     m_documentPath = m_settings.lastFile;
     m_counter = nextTempFileCounter(currentUser, m_traits.settingsKey);
@@ -57,7 +58,10 @@ void DocumentShell::start(const lumiscroll::registry::Key& currentUser, const QS
         openNewProject();
     if (!arguments.isEmpty())
         m_documentPath = arguments.first();
-    if (QFileInfo(docs::nativePath(m_documentPath)).isFile())
+    // Whatever lies there is opened: the open reports anything that is not
+    // a regular file (a FIFO, a device) as not found, instead of a new
+    // document starting in silence.
+    if (QFileInfo::exists(docs::nativePath(m_documentPath)))
         m_startOutcome = openDocument(m_documentPath);
     else
         openNewProject();
@@ -104,6 +108,25 @@ void DocumentShell::openNewProject()
     shotMarks.fill(kEmptyMark);
     pageBricks = emptyPageBricks();
     (void)writeWorkingDataFile(workingDataFile(), newDataPart(program()));
+    loadCommunication();
+}
+
+void DocumentShell::loadCommunication()
+{
+    if (m_currentUser)
+        communication = loadCommunicationState(*m_currentUser, communicateKey(), panelName);
+}
+
+QString DocumentShell::communicateKey() const
+{
+    return programCommunicateKey(program());
+}
+
+bool DocumentShell::setPanelCode(std::int32_t code)
+{
+    head.panelCode = code;
+    applyPanelProperties(false);
+    return lumiscroll::panelModelName(code).has_value();
 }
 
 void DocumentShell::resetDocument()
@@ -113,7 +136,7 @@ void DocumentShell::resetDocument()
     panelName.clear();
     threeShotFlag = false;
     multiRowFlag = m_traits.resetMultiRow;
-    address = 0;
+    communication.address = 0;
     shotBricks.fill(docs::kNoBrick);
     shotMarks.fill(kEmptyMark);
     pageBricks = emptyPageBricks();
@@ -139,6 +162,7 @@ void DocumentShell::readShotDocument(const QString& fileString, OpenOutcome& out
         for (std::size_t i = 0; i < shotMarks.size(); ++i)
             shotMarks[i] = h.bricks[i].present ? kFilledMark : kEmptyMark;
     applyPanelProperties(true);
+    loadCommunication();
 }
 
 void DocumentShell::readPageDocument(const QString& fileString, OpenOutcome& outcome)
@@ -165,6 +189,8 @@ OpenOutcome DocumentShell::openDocument(const QString& fileString)
         else
             readPageDocument(fileString, outcome);
         raiseForResult(program(), copyDataPart(program(), fileString, workingDataFile()));
+        if (program() == EditorProgram::Folionaut)
+            loadCommunication();
     } catch (const DocumentOpenError& e) {
         outcome.error = ErrorDisplay{e.code(), errorCode, e.code() == 1 ? QString() : fileString};
         resetDocument();
@@ -218,8 +244,8 @@ PageDocument DocumentShell::pageDocument() const
 bool DocumentShell::saveTo(const QString& fileString) const
 {
     if (program() == EditorProgram::Tickerpad)
-        return saveShotFile(fileString, shotDocument(), currentPanelName, m_programFolder, workingDataFile());
-    return savePageFile(fileString, pageDocument(), currentPanelName, m_programFolder, workingDataFile());
+        return saveShotFile(fileString, shotDocument(), communication.currentPanelName, m_programFolder, workingDataFile());
+    return savePageFile(fileString, pageDocument(), communication.currentPanelName, m_programFolder, workingDataFile());
 }
 
 QStringList DocumentShell::documentLines(const QString& fileString) const
@@ -229,8 +255,8 @@ QStringList DocumentShell::documentLines(const QString& fileString) const
         return {};
     const WriteTarget target{fileString, m_programFolder};
     if (program() == EditorProgram::Tickerpad)
-        return shotDocumentLines(shotDocument(), currentPanelName, target, *dataPart);
-    return pageDocumentLines(pageDocument(), currentPanelName, target, *dataPart);
+        return shotDocumentLines(shotDocument(), communication.currentPanelName, target, *dataPart);
+    return pageDocumentLines(pageDocument(), communication.currentPanelName, target, *dataPart);
 }
 
 bool DocumentShell::writeSendCopyFile() const

@@ -7,6 +7,7 @@
 // answers (prompts, error displays, the caption) and refreshes its lists
 // from the state and the working data file.
 
+#include "message_editing/core/communicationstate.h"
 #include "message_editing/core/pagedocument.h"
 #include "message_editing/core/shellsettings.h"
 #include "message_editing/core/shotdocument.h"
@@ -104,6 +105,13 @@ public:
     // Any edit of rows, pages, bricks, comment, model or panel name.
     void markModified() { m_modified = true; }
 
+    // The model choice: takes code and its panel properties; false when the
+    // model table does not know it (the fallback model is shown then).
+    bool setPanelCode(std::int32_t code);
+
+    // The program's own "Communicate" key.
+    QString communicateKey() const;
+
     // --- state ---
     const QString& documentPath() const { return m_documentPath; }
     bool untitled() const { return m_untitled; }
@@ -120,10 +128,11 @@ public:
     DocumentHead head;
     QString panelModel;
     QString panelName;          // as read from the document head
-    QString currentPanelName;   // written into saved documents (communication state)
+    // Loaded after every New and open once the shell has started; its
+    // current panel name is written into saved documents.
+    CommunicationState communication;
     bool threeShotFlag = false;
     bool multiRowFlag = false;
-    std::int32_t address = 0;
     std::int32_t errorCode = 0;
     // Shot editor: the six bricks and their marks ("X" filled, "-" empty).
     std::array<QString, kShotBrickCount> shotBricks{};
@@ -135,6 +144,7 @@ public:
 
 private:
     void applyPanelProperties(bool raiseWhenUnknown);
+    void loadCommunication();
     void resetDocument();
     void takeHead(const wirelink::documents::BrickHeadBase& h);
     void readShotDocument(const QString& fileString, OpenOutcome& outcome);
@@ -151,6 +161,7 @@ private:
     bool m_modified = false;
     std::int32_t m_counter = 0;
     std::optional<OpenOutcome> m_startOutcome;
+    std::optional<lumiscroll::registry::Key> m_currentUser;
 };
 
 } // namespace messageediting

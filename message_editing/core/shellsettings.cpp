@@ -56,6 +56,11 @@ const ProgramTraits& programTraits(EditorProgram program)
     return program == EditorProgram::Tickerpad ? tickerpad : folionaut;
 }
 
+QString programCommunicateKey(EditorProgram program)
+{
+    return programTraits(program).settingsKey + QStringLiteral("\\Communicate");
+}
+
 ShellSettings defaultSettings(const ProgramTraits& traits, const QString& programFolder)
 {
     ShellSettings settings;

@@ -30,6 +30,9 @@ struct ProgramTraits {
 
 const ProgramTraits& programTraits(EditorProgram program);
 
+// The program's own "Communicate" key: its settings key + "\Communicate".
+QString programCommunicateKey(EditorProgram program);
+
 struct ShellSettings {
     QString lastFile = QStringLiteral("Untitled");
     bool toolBar = true;

@@ -17,6 +17,11 @@ bool isEmptySlot(const QString& path)
     return path == kNoBrick;
 }
 
+bool isEmptyOrMultiRow(const QString& path)
+{
+    return isEmptySlot(path) || path == kMultiRowBrick;
+}
+
 // The steps both passes take over the slots, in the panel's order: the time
 // plan, the shots, the pictures 1 to 3, the user fonts 3 to 1. Paths are
 // resolved against the reference folder, which moves to the time plan's, or
@@ -86,9 +91,9 @@ std::int32_t runCheckPass(const PassSet& set, const CheckPassOptions& options)
         code != 0)
         return code;
 
-    // Every shot is compiled against the limit the pass was given.
-    const std::int32_t limit = startLimit(set);
-    std::int32_t lastCounter = limit;
+    // Every shot is compiled against the limit the pass was given; the limit
+    // stays as given: the send pass that follows is handed the same variable
+    // and must compile against the whole limit again.
     SyntaxCheck check;
     check.baseDir = set.baseDir;
     check.panelCode = set.panelCode;
@@ -96,8 +101,7 @@ std::int32_t runCheckPass(const PassSet& set, const CheckPassOptions& options)
     check.reporting = set.reporting;
     check.writeSendFile = options.writeSendFile;
     check.sendFileName = options.sendFileName;
-    check.streamLimit = limit;
-    check.streamCounter = &lastCounter;
+    check.streamLimit = startLimit(set);
     check.reportErrorMode = set.reportErrorMode;
     check.errorShowTime = set.errorShowTime;
     const auto withSlot = [&check](int slot, bool flag, std::int32_t value) {
@@ -119,8 +123,10 @@ std::int32_t runCheckPass(const PassSet& set, const CheckPassOptions& options)
         return checkPictureSyntax(picture, withSlot(slot, true, 0));
     };
     visit.font = [&](const QString& font, int slot) { return checkFontSyntax(font, withSlot(slot, true, 0)); };
-    // The limit stays as given: the send pass that follows is handed the same
-    // variable and must compile against the whole limit again.
+    // A picture slot taken by a taller picture of an upper row has no file;
+    // the picture check would look for one when it writes the send file.
+    if (options.writeSendFile)
+        visit.skipPicture = isEmptyOrMultiRow;
     const std::int32_t code = visitSlots(set, visit);
     if (code != 0)
         return code;
@@ -173,7 +179,7 @@ std::int32_t runSendPass(const PassSet& set, const SendPassOptions& options)
     };
     visit.picture = [&](const QString& picture, int slot) { return sendPictureSteps(picture, bitmapSend(slot)); };
     visit.font = [&](const QString& font, int slot) { return sendFontSteps(font, bitmapSend(slot)); };
-    visit.skipPicture = [](const QString& path) { return isEmptySlot(path) || path == kMultiRowBrick; };
+    visit.skipPicture = isEmptyOrMultiRow;
     code = visitSlots(set, visit);
     if (set.streamLimit)
         *set.streamLimit = lastCounter;

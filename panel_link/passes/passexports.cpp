@@ -78,14 +78,14 @@ ShotSend shotSend(const QString& baseDir, int32_t panelCode, int32_t& streamLimi
     return send;
 }
 
-// What the shot and time plan checks add to a check: they compile shots.
-SyntaxCheck compilingCheck(SyntaxCheck check, bool syntaxFlag, int32_t syntaxValue, int32_t& streamLimit,
+// What the shot and time plan checks add to a check: they compile shots,
+// against the caller's limit, which they leave unchanged.
+SyntaxCheck compilingCheck(SyntaxCheck check, bool syntaxFlag, int32_t syntaxValue, int32_t streamLimit,
                            bool reportErrorMode, int32_t errorShowTime)
 {
     check.syntaxFlag = syntaxFlag;
     check.syntaxValue = syntaxValue;
     check.streamLimit = streamLimit;
-    check.streamCounter = &streamLimit;
     check.reportErrorMode = reportErrorMode;
     check.errorShowTime = errorShowTime;
     return check;

@@ -92,20 +92,19 @@ std::int32_t checkShotSyntax(const QString& fileName, const SyntaxCheck& check)
     ShotCompileOptions options;
     options.firstLineNumber = checkFirstLineNumber(shot.headLineBase, check.syntaxFlag, check.syntaxValue);
     options.streamLimit = check.streamLimit;
-    if (shot.headRead) {
-        options.bricks.pictures = shot.pictures;
-        options.bricks.userFonts = shot.userFonts;
-    }
+    // A shot of the older format has no bricks: its head reader leaves them
+    // absent.
+    options.bricks.pictures = shot.pictures;
+    options.bricks.userFonts = shot.userFonts;
     const ShotCompilation compiled = compileShotLines(shot.lines, options);
     progressState().addUnits(compiled.compiledCharacters());
-    if (check.streamCounter)
-        *check.streamCounter = compiled.streamCounter;
     finishShotSendFile(check.sendFileName, check.writeSendFile, compiled.bytes);
-    log.write(QStringLiteral("End of ShotFile syntax check."));
-    if (!compiled.ok()) {
+    // The error block comes before the end line, as in the send.
+    if (!compiled.ok())
         reportShotCompileFailure(compiled, shotFile, check.reporting.language, log, progressState());
+    log.write(QStringLiteral("End of ShotFile syntax check."));
+    if (!compiled.ok())
         return compiled.result;
-    }
 
     std::int32_t code = 0;
     if (check.sendSubfiles) {

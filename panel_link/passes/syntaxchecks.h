@@ -22,10 +22,9 @@ struct SyntaxCheck {
     std::int32_t slot = 1;
     bool syntaxFlag = true;
     std::int32_t syntaxValue = 0;
-    // The limit every shot is compiled against; streamCounter receives the
-    // counter of the last shot compiled.
+    // The limit every shot is compiled against; a check leaves the caller's
+    // limit as it was.
     std::int32_t streamLimit = 15000;
-    std::int32_t* streamCounter = nullptr;
     bool reportErrorMode = false;
     std::int32_t errorShowTime = 0;
 };

@@ -33,6 +33,19 @@ DocumentSend brickSend(const DocumentSend& send, int slot)
     return brick;
 }
 
+// What the effect macro library answers after an exception it caught.
+constexpr std::int32_t kMacroLibraryException = 1;
+
+// A shot whose translation raised: no data part, or else damaged; the
+// callers see a code of the shot family, not the library's 1.
+std::int32_t untranslatableShotResult(const QString& shotFile)
+{
+    const lumiscroll::TextReadResult lines = lumiscroll::readTextLines(nativePath(shotFile));
+    if (lines.ok() && !lines.lines.contains(kDataArrayMark))
+        return ShotFileResult::kNoDataPart;
+    return ShotFileResult::kDamaged;
+}
+
 int shotTypeNibbleOf(const ShotLines& shot, lumiscroll::PanelCode panelCode)
 {
     if (shot.headRead)
@@ -70,9 +83,11 @@ std::int32_t prepareShotLines(const QString& fileName, const QString& baseDir, b
         // A command file left over from an earlier failure is never sent in
         // place of the one this shot gives now.
         removeCommandFile(shotFile);
-        const std::int32_t translated =
+        std::int32_t translated =
             effectra::ShotFilePreProcessing(nativePath(shotFile), commandFileOf(shotFile),
                                             reportErrorMode ? 1 : 0, errorShowTime, language, {});
+        if (translated == kMacroLibraryException)
+            translated = untranslatableShotResult(shotFile);
         if (translated != 0) {
             removeCommandFile(shotFile);
             progressState().recordFailure(translated, shotFile);
@@ -115,10 +130,9 @@ std::int32_t sendShotSteps(const QString& fileName, const ShotSend& send)
         ShotCompileOptions options;
         options.firstLineNumber = sendFirstLineNumber(shot.headLineBase);
         options.streamLimit = limit;
+        // An unread head (the older format) leaves every brick absent.
         options.bricks.pictures = shot.pictures;
         options.bricks.userFonts = shot.userFonts;
-        if (!shot.headRead) // an unread head: every brick counts as there
-            options.bricks = ShotBricks{};
         compiled = compileShotLines(shot.lines, options);
     }
 
@@ -131,6 +145,8 @@ std::int32_t sendShotSteps(const QString& fileName, const ShotSend& send)
         // Nothing of a shot that does not compile goes on the line.
         reportShotCompileFailure(compiled, shotFile, doc.reporting.language, log, progressState());
         code = compiled.result;
+        if (send.streamLimit)
+            *send.streamLimit = compiled.streamCounter;
     } else if (code == 0) {
         session.wait(kAfterOpenMs);
         session.slots(protocol::frameHead(doc.line.address,

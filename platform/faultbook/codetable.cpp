@@ -73,6 +73,9 @@ constexpr CodeText kCodes[] = {
     {33, 10033, S::Neutral, C::Plain,
      u"The sending finished (no error).",
      u"Odosielanie sa skončilo (bez chyby)."},
+    {34, 10034, S::Neutral, C::Plain,
+     u"Another send to the panels is still running; this send was not started.",
+     u"Iné odosielanie na panely ešte prebieha; toto odosielanie sa nezačalo."},
     {38, 10038, S::Port, C::Plain,
      u"The buffer sizes of the serial port could not be set.",
      u"Veľkosti vyrovnávacích pamätí sériového portu sa nepodarilo nastaviť."},
@@ -293,6 +296,9 @@ constexpr CodeText kCodes[] = {
     {361, 10361, S::File, C::Plain,
      u"A row of the page has no blocks, or the page holds blocks for a row beyond its row count.",
      u"Riadok stránky nemá žiadne bloky alebo stránka obsahuje bloky pre riadok, ktorý presahuje jej počet riadkov."},
+    {362, 10362, S::File, C::Plain,
+     u"A row of the page has no panel address to go to: its row address is missing or is not a number from 0 to 63.",
+     u"Riadok stránky nemá adresu panela: jeho adresa riadka chýba alebo nie je číslom od 0 do 63."},
 
     // Port settings that read back differently after configuring
     {448, 10448, S::Port, C::Plain,

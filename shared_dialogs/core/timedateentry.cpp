@@ -1,7 +1,6 @@
 #include "shared_dialogs/core/timedateentry.h"
 
 #include <algorithm>
-#include <array>
 
 namespace sendwise::core {
 namespace {
@@ -20,12 +19,6 @@ QChar firstSeparator(const QString& format, QChar fallback)
     return fallback;
 }
 
-QString joined(const QString& first, const QString& second, const QString& third, QChar separator, bool blanks)
-{
-    const QString gap = blanks ? QStringLiteral(" ") : QString();
-    return first + separator + gap + second + separator + gap + third;
-}
-
 // Reads a field of digits and blanks ("_" is the mask's blank); blanks
 // read as nothing, so "_5" is 5 and "__" is 0.
 int maskedNumber(const QString& field)
@@ -36,18 +29,6 @@ int maskedNumber(const QString& field)
             value = value * 10 + c.digitValue();
     }
     return value;
-}
-
-std::optional<int> plainNumber(const QString& field)
-{
-    const QString trimmed = field.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > 6)
-        return std::nullopt;
-    for (const QChar c : trimmed) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return std::nullopt;
-    }
-    return trimmed.toInt();
 }
 
 const QDate kDayZero(1899, 12, 30);
@@ -96,95 +77,29 @@ int clampDay(int day, int month, int year)
     return std::min(day, dayLimit(month, year));
 }
 
-std::optional<DateOrder> dateOrder(const DateConventions& conventions)
-{
-    const QChar s = conventions.dateSeparator;
-    const QString& format = conventions.shortDateFormat;
-    for (const bool blanks : {false, true}) {
-        for (const char* year : {"yy", "yyyy"}) {
-            if (format == joined(QStringLiteral("d"), QStringLiteral("M"), QLatin1String(year), s, blanks))
-                return DateOrder::DayMonthYear;
-            if (format == joined(QLatin1String(year), QStringLiteral("MM"), QStringLiteral("dd"), s, blanks))
-                return DateOrder::YearMonthDay;
-        }
-        if (format == joined(QStringLiteral("M"), QStringLiteral("d"), QStringLiteral("y"), s, blanks))
-            return DateOrder::MonthDayYear;
-    }
-    return std::nullopt;
-}
-
-QString dateText(int day, int month, int year, const DateConventions& conventions)
-{
-    const std::optional<DateOrder> order = dateOrder(conventions);
-    if (!order)
-        return {};
-    const QString d = QString::number(day);
-    const QString m = QString::number(month);
-    const QString y = QString::number(year);
-    switch (*order) {
-    case DateOrder::DayMonthYear:
-        return joined(d, m, y, conventions.dateSeparator, false);
-    case DateOrder::YearMonthDay:
-        return joined(y, m, d, conventions.dateSeparator, false);
-    case DateOrder::MonthDayYear:
-        return joined(m, d, y, conventions.dateSeparator, false);
-    }
-    return {};
-}
-
-QString timeText(const QString& maskedText, const DateConventions& conventions)
+QTime enteredTime(const QString& maskedText)
 {
     // The mask keeps its separators at characters 2 and 5.
     const QString padded = maskedText.leftJustified(8, QLatin1Char('_'));
     const int hours = std::min(maskedNumber(padded.mid(0, 2)), 23);
     const int minutes = std::min(maskedNumber(padded.mid(3, 2)), 59);
     const int seconds = std::min(maskedNumber(padded.mid(6, 2)), 59);
-    return two(hours) + conventions.timeSeparator + two(minutes) + conventions.timeSeparator + two(seconds);
+    return QTime(hours, minutes, seconds);
 }
 
-std::optional<QDateTime> convertDateTime(const QString& text, const DateConventions& conventions)
+std::optional<QDateTime> enteredDateTime(int day, int month, int year, const QString& maskedTime)
 {
-    const std::optional<DateOrder> order = dateOrder(conventions);
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    if (!order || blank < 0)
+    const QDate date(year, month, day);
+    if (!date.isValid())
         return std::nullopt;
-    const QStringList dateParts = text.left(blank).split(conventions.dateSeparator);
-    const QStringList timeParts = text.mid(blank + 1).split(conventions.timeSeparator);
-    if (dateParts.size() != 3 || timeParts.size() != 3)
-        return std::nullopt;
-    std::array<int, 3> date{};
-    std::array<int, 3> time{};
-    for (int i = 0; i < 3; ++i) {
-        const std::optional<int> datePart = plainNumber(dateParts[i]);
-        const std::optional<int> timePart = plainNumber(timeParts[i]);
-        if (!datePart || !timePart)
-            return std::nullopt;
-        date[static_cast<std::size_t>(i)] = *datePart;
-        time[static_cast<std::size_t>(i)] = *timePart;
-    }
-    int day = 0;
-    int month = 0;
-    int year = 0;
-    switch (*order) {
-    case DateOrder::DayMonthYear:
-        day = date[0], month = date[1], year = date[2];
-        break;
-    case DateOrder::YearMonthDay:
-        year = date[0], month = date[1], day = date[2];
-        break;
-    case DateOrder::MonthDayYear:
-        month = date[0], day = date[1], year = date[2];
-        break;
-    }
-    const QDate parsedDate(year, month, day);
-    const QTime parsedTime(time[0], time[1], time[2]);
-    if (!parsedDate.isValid() || !parsedTime.isValid())
-        return std::nullopt;
-    return QDateTime(parsedDate, parsedTime);
+    return QDateTime(date, enteredTime(maskedTime));
 }
 
-QString conversionErrorText(const QString& text)
+QString conversionErrorText(int day, int month, int year, const QString& maskedTime)
 {
+    const QString monthName = month >= 1 && month <= 12 ? monthNames().at(month - 1) : QString::number(month);
+    const QString text = QStringLiteral("%1 %2 %3 ").arg(day).arg(monthName).arg(year) +
+                         enteredTime(maskedTime).toString(QStringLiteral("HH:mm:ss"));
     return QStringLiteral("'%1' is not a valid date and time").arg(text);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // What the manual time and date window decides: the day limit of a month,
-// the date text in the order of the system's short date format, the time
-// text from the masked edit, their conversion and the day value the panel
-// link takes (days since 30 December 1899 plus the fraction of the day).
+// the date and time its fields give and the day value the panel link takes
+// (days since 30 December 1899 plus the fraction of the day).
 
 #include <QDateTime>
 #include <QLocale>
@@ -13,9 +12,9 @@
 
 namespace sendwise::core {
 
-// The system's date and time conventions the window works with.
+// The system's date and time conventions the window shows with.
 struct DateConventions {
-    QString shortDateFormat; // in Qt's letters: d, M, y
+    QString shortDateFormat; // in Qt's letters: d, M, y (today's date after "By Setting")
     QChar dateSeparator = QLatin1Char('/');
     QChar timeSeparator = QLatin1Char(':');
 };
@@ -33,28 +32,19 @@ int dayLimit(int month, int year);
 // The day lowered to the limit.
 int clampDay(int day, int month, int year);
 
-enum class DateOrder { DayMonthYear, YearMonthDay, MonthDayYear };
-
-// The order the short date format gives, when it is one of the forms the
-// window knows (each also with one blank before its second and third part):
-// "d" S "M" S "yy"/"yyyy", "yy"/"yyyy" S "MM" S "dd", "M" S "d" S "y".
-std::optional<DateOrder> dateOrder(const DateConventions& conventions);
-
-// d, m and y in decimal without leading zeros in that order, joined by the
-// date separator; empty when the format is none of the known forms.
-QString dateText(int day, int month, int year, const DateConventions& conventions);
-
-// The masked edit's text ("hh:mm:ss" with "_" for blanks, separators kept):
+// The masked edit's time ("hh:mm:ss" with "_" for blanks, separators kept):
 // hours above 23 read 23, minutes and seconds of 60 or more read 59, blanks
-// read 0; two digits each, joined by the time separator.
-QString timeText(const QString& maskedText, const DateConventions& conventions);
+// read 0.
+QTime enteredTime(const QString& maskedText);
 
-// The system's conversion of date text + " " + time text by the same
-// conventions; nothing when the text is no valid date and time.
-std::optional<QDateTime> convertDateTime(const QString& text, const DateConventions& conventions);
+// The date and time the window's fields give, built from their numbers so
+// that no locale's date format is involved; nothing for a day the month
+// does not have (the day edit can be typed into).
+std::optional<QDateTime> enteredDateTime(int day, int month, int year, const QString& maskedTime);
 
-// The message of a text that does not convert.
-QString conversionErrorText(const QString& text);
+// The message of fields that give no date: "'<day> <month> <year> <time>'
+// is not a valid date and time".
+QString conversionErrorText(int day, int month, int year, const QString& maskedTime);
 
 // Days since 30 December 1899 00:00 plus the fraction of the day, of the
 // local wall-clock time (the panel shows the wall clock).

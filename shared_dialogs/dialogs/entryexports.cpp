@@ -14,25 +14,42 @@
 #include <QLocale>
 
 namespace sendwise {
+
+std::int32_t enterTimeDateAndSend(const QString& caption, std::int32_t panelCode, const QString& logFileName,
+                                  const QString& port, const QString& commParam, std::int32_t address,
+                                  std::int32_t& errorCode, QString& errorText, std::int32_t language,
+                                  bool reportErrorMode, std::int32_t errorShowTime)
+{
+    bool useGivenTime = false;
+    double days = 0.0;
+    if (haveWidgetApplication()) {
+        EntryTimeDateForm form(caption, core::dateConventions(QLocale()));
+        form.exec();
+        useGivenTime = !form.bySystem();
+        days = form.enteredDays();
+    }
+    std::int32_t code = 0;
+    {
+        WaitCursor hourglass;
+        code = wirelink::SendTimeDate(panelCode, logFileName, useGivenTime, days, port, commParam, address,
+                                      errorCode, errorText, language, ErrorProc(&SendErrorProc));
+    }
+    // The operator asked for this time; a panel that did not get it is told.
+    if (code != 0)
+        ErrorMessage(code, 0, port, QStringLiteral("SendTimeDate"), QString(), QString(), reportErrorMode,
+                     errorShowTime, language);
+    return code;
+}
+
 int32_t LxEntryTimeDate(const QString& Caption, int32_t Reserved, int32_t PanelCode, const QString& LogFileName,
                         const QString& Port, const QString& CommParam, int32_t Address, int32_t& ErrorCode,
                         QString& ErrorText, int32_t Language, const ErrorProc& OnError)
 {
     (void)Reserved;
     (void)OnError;
-    bool useGivenTime = false;
-    double days = 0.0;
-    if (haveWidgetApplication()) {
-        EntryTimeDateForm form(Caption, core::dateConventions(QLocale()));
-        form.exec();
-        useGivenTime = !form.bySystem();
-        days = form.enteredDays();
-    }
-    // Wirelink reports and logs a failed send itself; this call always ends
-    // with 0.
-    WaitCursor hourglass;
-    wirelink::SendTimeDate(PanelCode, LogFileName, useGivenTime, days, Port, CommParam, Address, ErrorCode,
-                           ErrorText, Language, ErrorProc(&SendErrorProc));
+    // The failure is shown, and the call still ends with 0.
+    enterTimeDateAndSend(Caption, PanelCode, LogFileName, Port, CommParam, Address, ErrorCode, ErrorText, Language,
+                         false, 0);
     return 0;
 }
 

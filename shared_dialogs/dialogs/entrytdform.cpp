@@ -136,15 +136,16 @@ void EntryTimeDateForm::limitDay()
 
 void EntryTimeDateForm::acceptBySetting()
 {
-    const QString date = core::dateText(m_day->value(), m_month->currentIndex() + 1, m_year->value(), m_conventions);
-    if (date.isEmpty())
-        m_currentTime->setText(m_conventions.shortDateFormat);
-    const QString text = date + QLatin1Char(' ') + core::timeText(m_timeEdit->displayText(), m_conventions);
-    const std::optional<QDateTime> entered = core::convertDateTime(text, m_conventions);
+    const int day = m_day->value();
+    const int month = m_month->currentIndex() + 1;
+    const int year = m_year->value();
+    const QString time = m_timeEdit->displayText();
+    const std::optional<QDateTime> entered = core::enteredDateTime(day, month, year, time);
     if (!entered) {
         // The window stays open so that the user can correct the date, or
         // send the system time instead.
-        QMessageBox box(QMessageBox::Critical, windowTitle(), core::conversionErrorText(text), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Critical, windowTitle(), core::conversionErrorText(day, month, year, time),
+                        QMessageBox::Ok, this);
         box.setObjectName(QStringLiteral("ConvertErrorBox"));
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QDialog>
 
+#include <cstdint>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -44,5 +46,13 @@ private:
     QLineEdit* m_timeEdit = nullptr;
     QTimer* m_oneSecond = nullptr;
 };
+
+// The window (when a widget application exists) and then the send of the
+// time it gives; a failed send is shown through ErrorMessage with the given
+// error mode. Returns the send's result.
+std::int32_t enterTimeDateAndSend(const QString& caption, std::int32_t panelCode, const QString& logFileName,
+                                  const QString& port, const QString& commParam, std::int32_t address,
+                                  std::int32_t& errorCode, QString& errorText, std::int32_t language,
+                                  bool reportErrorMode, std::int32_t errorShowTime);
 
 } // namespace sendwise

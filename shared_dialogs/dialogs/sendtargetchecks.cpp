@@ -1,6 +1,7 @@
 #include "shared_dialogs/dialogs/sendtargetchecks.h"
 
 #include "sendwise/sendwise.h"
+#include "shared_dialogs/dialogs/entrytdform.h"
 #include "shared_dialogs/dialogs/errorprocs.h"
 
 namespace sendwise {
@@ -20,8 +21,9 @@ void enterSendTimeDate(const core::SendState& state)
     const core::SendAllParams& p = state.params;
     std::int32_t errorCode = 0;
     QString errorText;
-    LxEntryTimeDate(QStringLiteral("Manual entry date and time"), 0, p.PanelCode, p.LogFileName, p.Port, p.CommParam,
-                    p.Address, errorCode, errorText, p.Language, SendErrorProc);
+    enterTimeDateAndSend(QStringLiteral("Manual entry date and time"), p.PanelCode, p.LogFileName, p.Port,
+                         p.CommParam, p.Address, errorCode, errorText, p.Language, p.ReportErrorMode,
+                         p.ErrorShowTime);
 }
 
 } // namespace sendwise

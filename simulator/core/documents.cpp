@@ -4,16 +4,17 @@
 
 #include "common/exportframe.h"
 #include "common/textfile.h"
+#include "common/wholefile.h"
 #include "effectra/macrocompiler.h"
 #include "panel_link/documents/documentresults.h"
 #include "panel_link/documents/heads.h"
+#include "panel_link/documents/rowshot.h"
 #include "panel_link/documents/userdata.h"
 #include "panel_link/stream/commandcompiler.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -59,13 +60,14 @@ QString quoted(const QString& path)
 void checkRowBricks(const RowSlots& slots, int language)
 {
     for (int i = 0; i < 3; ++i) {
-        if (isBrick(slots[i]) && !QFileInfo::exists(native(slots[i])))
+        if (isBrick(slots[i]) && !lumiscroll::isRegularFile(native(slots[i])))
             fail(text(language, "Picture file not found.", "Obrazkovy subor nebol najdeny.") + u'\n'
-                 + quoted(slots[i]));
+                 + quoted(native(slots[i])));
     }
     for (int i = 3; i < 6; ++i) {
-        if (slots[i] != docs::kNoBrick && !slots[i].isEmpty() && !QFileInfo::exists(native(slots[i])))
-            fail(text(language, "Font file not found.", "Subor pisma nebol najdeny.") + u'\n' + quoted(slots[i]));
+        if (slots[i] != docs::kNoBrick && !slots[i].isEmpty() && !lumiscroll::isRegularFile(native(slots[i])))
+            fail(text(language, "Font file not found.", "Subor pisma nebol najdeny.") + u'\n'
+                 + quoted(native(slots[i])));
     }
 }
 
@@ -242,6 +244,13 @@ std::int32_t readPage(const QString& path, const QString& programFolder, docs::P
     }
 }
 
+// "Row" + r + the page file's name, in the output folder.
+QString rowShotFilePath(const QString& outputFolder, int r, const QString& pageFile)
+{
+    return QDir(outputFolder).filePath(QStringLiteral("Row") + QString::number(r) +
+                                       QFileInfo(native(pageFile)).fileName());
+}
+
 // Writes the row shot file of row r; 0 when the page holds a block of it,
 // else 361.
 int writeRowShotFile(const QString& pageFile, int r, const QString& outputFolder, int language)
@@ -258,37 +267,22 @@ int writeRowShotFile(const QString& pageFile, int r, const QString& outputFolder
     if (start < 0)
         fail(text(language, "Data array mark not found.", "Data znacka nebola najdena."));
 
-    QStringList out;
-    out << docs::kShotHeader;
-    out << QString::number(lumiscroll::rowCode(head.panelCode)) + u'\t' + head.panelName + u'\t' + head.autonomy;
-    out << QStringLiteral("Folionaut") << QStringLiteral("One row file for row ") + QString::number(r);
-    for (int i = 0; i < 6; ++i) {
-        const qsizetype index = 6 * (r - 1) + i;
-        out << (head.bricks.size() >= 6 * r ? head.bricks.at(index) : docs::kNoBrick);
-    }
-    out << docs::kDataArrayMark;
-
-    const QString mark = QStringLiteral("(R%1C").arg(r, 2, 10, QLatin1Char('0'));
-    bool found = false;
-    for (qsizetype i = start + 1; i < in.lines.size(); ++i) {
-        if (!in.lines.at(i).startsWith(mark))
-            continue;
-        found = found || i + 1 < in.lines.size();
-        out << QStringLiteral("(R00C") + in.lines.at(i).mid(5);
-        for (++i; i < in.lines.size(); ++i) {
-            out << in.lines.at(i);
-            if (in.lines.at(i) == QStringLiteral("()"))
-                break;
-        }
-        out << QString();
-    }
-    const QString name = QFileInfo(native(pageFile)).fileName();
-    writeLinesOrFail(QDir(outputFolder).filePath(QStringLiteral("Row") + QString::number(r) + name), out);
-    return found ? 0 : 361;
+    const docs::RowShot shot = docs::cutRowShot(in.lines, head, r);
+    writeLinesOrFail(rowShotFilePath(outputFolder, r, pageFile), shot.lines);
+    return shot.result == 0 ? 0 : 361;
 }
 
 // A 271 whose line compiles once its block is closed: the block was left
 // open at the end of the line, not opened inside another.
+constexpr std::int32_t kUnknownPanelCode = 261;
+
+// A panel code the model table does not know has no panel to draw.
+void failForUnknownPanel(lumiscroll::PanelCode code, const QString& message)
+{
+    if (!lumiscroll::panelModelName(code))
+        fail(message);
+}
+
 bool blockLeftOpen(const wirelink::ShotCompilation& compiled)
 {
     if (compiled.result != wirelink::syntax::kBlockOpen)
@@ -381,10 +375,9 @@ RowCompileResult compileRowFile(const QString& inputFile, const QString& playFil
     RowCompileResult result;
     result.result = compiled.result;
     // Whatever happened, the stream ends with the restart byte.
-    QSaveFile out(playFile);
     QByteArray bytes = compiled.bytes;
     bytes.append(char(192));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!lumiscroll::replaceFile(playFile, bytes)) {
         result.result = result.result ? result.result : 270;
         result.message = QStringLiteral("Cannot write ") + playFile;
         return result;
@@ -404,10 +397,11 @@ SimulatorDocument::SimulatorDocument()
 
 bool isPageDocument(const QString& documentPath)
 {
-    QFile file(documentPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.readLine(4096).contains("Folionaut");
+    const lumiscroll::FileReadResult read = lumiscroll::readRegularFile(documentPath, lumiscroll::kMaxTextFileBytes);
+    QByteArray firstLine = read.bytes.left(4095);
+    if (const qsizetype end = firstLine.indexOf('\n'); end >= 0)
+        firstLine.truncate(end);
+    return firstLine.contains("Folionaut");
 }
 
 OpenResult openShot(const QString& documentPath, SimulatorDocument& document, const OpenContext& context)
@@ -418,6 +412,7 @@ OpenResult openShot(const QString& documentPath, SimulatorDocument& document, co
         const std::int32_t headResult = docs::readShotHead(documentPath, context.programFolder, head);
         if (headResult != 0)
             fail(shotHeadMessage(headResult, language));
+        failForUnknownPanel(head.panelCode, shotHeadMessage(kUnknownPanelCode, language));
         document.panelCode = head.panelCode;
         const PanelGeometry panel = panelGeometry(document.panelCode);
         for (std::size_t i = 0; i < 6; ++i)
@@ -444,6 +439,8 @@ OpenResult openPage(const QString& documentPath, SimulatorDocument& document, co
             row.fill(docs::kNoBrick);
         docs::PageHead head;
         const std::int32_t headResult = readPage(documentPath, context.programFolder, head);
+        if (headResult == 0)
+            failForUnknownPanel(head.panelCode, pageHeadMessage(kUnknownPanelCode, language));
         if (headResult == 0) {
             const qint64 needed = qint64{head.rows} * head.brickSets * 6;
             if (head.rows < 1 || head.rows > 7 || head.brickSets < 0 || head.bricks.size() < needed)
@@ -472,18 +469,23 @@ OpenResult openPage(const QString& documentPath, SimulatorDocument& document, co
             loadRowBricks(document, k);
 
         const QString extractError = text(language, "Row file Extract error.", "Chyba pri extrahovani riadkoveho suboru.");
+        const auto writeRow = [&](int r) {
+            const QString rowFile = rowShotFilePath(context.programFolder, r, documentPath);
+            if (!document.rowShotFiles.contains(rowFile))
+                document.rowShotFiles << rowFile;
+            return writeRowShotFile(documentPath, r, context.programFolder, language);
+        };
         for (int r = 1; r <= m; ++r) {
-            if (writeRowShotFile(documentPath, r, context.programFolder, language) != 0)
+            if (writeRow(r) != 0)
                 fail(extractError);
         }
         // Blocks for a row the panel does not have are refused.
-        if (m < 7 && writeRowShotFile(documentPath, m + 1, context.programFolder, language) == 0)
+        if (m < 7 && writeRow(m + 1) == 0)
             fail(extractError);
 
-        const QString name = QFileInfo(documentPath).fileName();
         bool anyCompiled = false;
         for (int r = 1; r <= m; ++r) {
-            const QString rowFile = QDir(context.programFolder).filePath(QStringLiteral("Row") + QString::number(r) + name);
+            const QString rowFile = rowShotFilePath(context.programFolder, r, documentPath);
             const QString simul = scratchPath(context.programFolder, QStringLiteral("Simul"), r);
             const QString simulTxt = scratchPath(context.programFolder, QStringLiteral("SimulTxt"), r);
             extractDataPart(rowFile, simul, language);

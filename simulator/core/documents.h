@@ -84,6 +84,9 @@ struct SimulatorDocument {
     lumiscroll::PanelCode panelCode = lumiscroll::kDefaultSingleRowCode;
     std::array<RowSlots, 7> slots;
     std::array<RowStore, 7> rows{};
+    // The row shot files the page opens wrote (named after their pages), to
+    // be removed with the other scratch files.
+    QStringList rowShotFiles;
     SimulatorDocument();
 };
 

@@ -2,6 +2,9 @@
 
 #include "common/panelcode.h"
 #include "common/suitefolder.h"
+#include "common/textfile.h"
+#include "panel_link/documents/brickpath.h"
+#include "platform/faultbook/faultbook.h"
 #include "tools/panel_emulator/messageformat.h"
 #include "tools/panel_emulator/panelemulator.h"
 #include "wirelink/wirelink.h"
@@ -21,17 +24,65 @@ constexpr std::int32_t kSamplePanel = lumiscroll::kDefaultSingleRowCode;
 constexpr std::int32_t kAddress = 16;
 constexpr std::int32_t kEndChars = 2;
 const QString kNone = QStringLiteral("None");
+// The exit code of a failed pass; the pass's own code is printed (an exit
+// code keeps only its low byte, and 256 would read as success).
+constexpr int kFailedPassExit = 1;
 
-const char* kindName(std::int32_t kind)
-{
-    switch (kind) {
-    case 1: return "picture";
-    case 2: return "font";
-    case 3: return "shot";
-    case 4: return "time plan";
-    default: return "file";
+// The files a pass names in its diagnostic log, in order: each step's
+// heading gives the kind, its file line the file. Read from the log, a file
+// is listed even when its step ends before the progress record is polled.
+class LogFollower {
+public:
+    LogFollower(QString logFile, QString folder) : m_logFile(std::move(logFile)), m_folder(std::move(folder))
+    {
+        m_seen = lumiscroll::readTextLines(m_logFile).lines.size();
     }
-}
+
+    // "<kind> <file>" for each file named since the last call.
+    QStringList newFiles()
+    {
+        static const QList<std::pair<QString, const char*>> headings{
+            {QStringLiteral("TimePlan Syntax Check..."), "time plan"},
+            {QStringLiteral("Shot Syntax Check..."), "shot"},
+            {QStringLiteral("Picture syntax check ..."), "picture"},
+            {QStringLiteral("Font syntax check ..."), "font"},
+            {QStringLiteral("TimePlan sending ..."), "time plan"},
+            {QStringLiteral("Shot sending ..."), "shot"},
+            {QStringLiteral("Picture sending ..."), "picture"},
+            {QStringLiteral("Font sending ..."), "font"},
+        };
+        const QStringList lines = lumiscroll::readTextLines(m_logFile).lines;
+        if (lines.size() < m_seen) // the check pass starts its log anew
+            m_seen = 0;
+        QStringList files;
+        for (qsizetype i = m_seen; i < lines.size(); ++i) {
+            const QString& line = lines.at(i);
+            for (const auto& [heading, kind] : headings) {
+                if (line == heading)
+                    m_kind = QString::fromLatin1(kind);
+            }
+            for (const QLatin1String label : {QLatin1String("Checked file: "), QLatin1String("Sended file: ")}) {
+                if (line.startsWith(label))
+                    files << m_kind + u' ' + shownPath(line.mid(label.size()));
+            }
+        }
+        m_seen = lines.size();
+        return files;
+    }
+
+private:
+    // Documents store their bricks with backslashes: shown with one kind of
+    // separator, relative to the samples.
+    QString shownPath(const QString& path) const
+    {
+        return QDir(m_folder).relativeFilePath(wirelink::documents::nativePath(path));
+    }
+
+    QString m_logFile;
+    QString m_folder;
+    qsizetype m_seen = 0;
+    QString m_kind = QStringLiteral("file");
+};
 
 bool copyTree(const QString& from, const QString& to)
 {
@@ -103,16 +154,17 @@ QString DemoJob::prepareSamples()
 }
 
 // Runs one pass on a worker thread while this thread polls the progress
-// record, as the progress window does, and prints each file as it comes.
-int DemoJob::runPass(const std::function<std::int32_t()>& pass)
+// record, as the progress window does, and prints each file as the log
+// names it. A failed pass prints its code with the error text.
+int DemoJob::runPass(const QString& logFile, const QString& folder, const std::function<std::int32_t()>& pass)
 {
+    LogFollower follower(logFile, folder);
     std::atomic<bool> done{false};
     std::int32_t result = -1;
     std::thread worker([&] {
         result = pass();
         done = true;
     });
-    QString lastFile;
     std::int32_t failure = 0;
     bool finished = false;
     while (!finished) {
@@ -120,22 +172,33 @@ int DemoJob::runPass(const std::function<std::int32_t()>& pass)
         std::int32_t position = 0, kind = 0;
         QString file, d1, d2, d3, d4;
         const std::int32_t status = wirelink::GetProgressCnt(position, file, kind, d1, d2, d3, d4);
-        if (!file.isEmpty() && file != lastFile) {
-            m_out << "  " << kindName(kind) << ' ' << QFileInfo(file).fileName() << '\n';
-            m_out.flush();
-            lastFile = file;
-        }
+        for (const QString& named : follower.newFiles())
+            m_out << "  " << named << '\n';
+        m_out.flush();
         if (status != 0 && status != 32 && status != 33) {
             failure = status;
-            m_err << "Failed with code " << status << ": " << d1 << ' ' << d2 << ' ' << d3 << '\n';
+            printFailure(status, d1, d2, d3);
         }
         if (!finished)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     worker.join();
-    if (result != 0)
-        return failure != 0 ? failure : result;
-    return 0;
+    if (result != 0 && failure == 0)
+        printFailure(result, {}, {}, {});
+    return result == 0 ? 0 : kFailedPassExit;
+}
+
+void DemoJob::printFailure(std::int32_t code, const QString& file, const QString& line, const QString& source)
+{
+    std::int32_t help = 0, detail = 0;
+    QString line1 = file, line2, line3 = line, line4;
+    faultbook::FillErrorMessage(code, help, detail, line1, line2, line3, line4, 0);
+    m_err << "Failed with code " << code << ":\n  " << line1 << "\n  " << line2 << '\n';
+    if (!line3.isEmpty())
+        m_err << "  " << line3 << '\n';
+    if (!source.isEmpty())
+        m_err << "  " << source << '\n';
+    m_err.flush();
 }
 
 int DemoJob::runPasses(const QString& folder, const QString& port)
@@ -148,7 +211,7 @@ int DemoJob::runPasses(const QString& folder, const QString& port)
     QString errorText;
 
     m_out << "Check pass:\n";
-    int result = runPass([&] {
+    int result = runPass(log, folder, [&] {
         std::int32_t limit = 15000;
         return wirelink::CheckAllExe(plan, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, folder,
                                      true, 0, true, 0, limit, kSamplePanel, true, log, false, sendFile, kAddress,
@@ -158,7 +221,7 @@ int DemoJob::runPasses(const QString& folder, const QString& port)
         return result;
     m_out << "Send pass to " << port << " (about a minute at 9600 baud):\n";
     m_out.flush();
-    result = runPass([&] {
+    result = runPass(log, folder, [&] {
         std::int32_t limit = 15000;
         return wirelink::SendAllExe(plan, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, kNone, folder,
                                     kSamplePanel, limit, true, log, true, true, 100, port, {}, kAddress, kEndChars,
@@ -201,7 +264,7 @@ int DemoJob::execute(const QStringList& arguments)
     m_out << "Checking the sample time plan " << folder << "/demo.bld for panel \"TMS 1120 C\" ...\n";
     m_out.flush();
     const int result = runPasses(folder, port);
-    if (emulator.running()) {
+    if (emulator.running() && result == 0) {
         // Let the last bytes arrive before reading what the panel holds.
         emulator.waitForMessages(11, std::chrono::seconds(3));
         m_out << "\nThe panel received " << emulator.messageCount() << " messages:\n";

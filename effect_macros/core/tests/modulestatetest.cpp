@@ -32,9 +32,26 @@ TEST(ModuleStateTest, testListingWritesTheTypeOfEachBlockToDetail)
 
 TEST(ModuleStateTest, testWithoutADisplayMessagesAreDropped)
 {
+    int shown = 0;
+    ModuleState::instance().setErrorMessageHandler(
+        [&](int, int, const QString&, const QString&, const QString&, const QString&, bool, int, int) { ++shown; });
+    ModuleState::instance().errorMessage({304, {}, {}, {}, {}, false, 0, 0});
+    EXPECT_EQ(shown, 1);
+
+    // Once the display is taken away, nothing reaches the one before; a
+    // reader that reports still gives its result.
     ModuleState::instance().setErrorMessageHandler({});
     ModuleState::instance().errorMessage({304, {}, {}, {}, {}, false, 0, 0});
-    SUCCEED();
+    const QString path = test::writeDataFile(
+        {QStringLiteral("[Data Array]"), QStringLiteral("(R00C00,023,00,Unknown),"), QStringLiteral("(%,,"),
+         QStringLiteral("()")});
+    TextFile file(path);
+    file.reset();
+    file.readLine();
+    QString name;
+    int32_t type = 0, repeat = 0;
+    EXPECT_EQ(SeekMacroName(file, name, type, repeat, 1, path, 0, 0, 0, 0, {}), 305);
+    EXPECT_EQ(shown, 1);
 }
 
 // The send worker lists and reads while the GUI thread does the same and

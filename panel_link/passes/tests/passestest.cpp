@@ -118,6 +118,19 @@ TEST_F(PassesTest, testMultiRowPictureSlotIsSkippedBySendPass)
     EXPECT_EQ(messages[0].kind, MessageKind::Picture);
 }
 
+TEST_F(PassesTest, testMultiRowPictureSlotHasNoFileForTheCheckPass)
+{
+    Slots s;
+    s.pictures = {samples + QStringLiteral("/pictures/arrow.pct"), QStringLiteral("MultiRow"), kNone};
+    // With the send file the picture check looks at its file; the slot has none.
+    ASSERT_EQ(checkPass(s, true), 0);
+    EXPECT_EQ(pollStatus(), 32);
+    EXPECT_FALSE(logLines(log).contains(QStringLiteral("Checked file: MultiRow")));
+    // Without it the picture check only logs the slot.
+    ASSERT_EQ(checkPass(s, false), 0);
+    EXPECT_TRUE(logLines(log).contains(QStringLiteral("Checked file: MultiRow")));
+}
+
 TEST_F(PassesTest, testFailedTimeDateEndsThePassWithoutAMark)
 {
     // The port check writes nothing; the first write is the time and date.

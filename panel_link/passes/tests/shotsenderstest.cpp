@@ -68,11 +68,12 @@ TEST_F(ShotSendersTest, testShotThatFailsPutsNothingOnTheLine)
         QStringList lines; // a file without a shot head is compiled as it stands
         int32_t limit;
         int32_t expected;
+        int32_t counter; // the stream counter at the failure, handed back in the limit
     };
     const Case cases[] = {
-        {"unknownKeyword", {QStringLiteral("\"Hi\",Syn,")}, 15000, 277},
-        {"streamLimit", {QStringLiteral("\"A long text that does not fit\",")}, 10, 270},
-        {"repeatOpenAtEnd", {QStringLiteral("C3,\"x\",")}, 15000, 273},
+        {"unknownKeyword", {QStringLiteral("\"Hi\",Syn,")}, 15000, 277, 3},
+        {"streamLimit", {QStringLiteral("\"A long text that does not fit\",")}, 10, 270, 11},
+        {"repeatOpenAtEnd", {QStringLiteral("C3,\"x\",")}, 15000, 273, 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -81,6 +82,7 @@ TEST_F(ShotSendersTest, testShotThatFailsPutsNothingOnTheLine)
         ASSERT_TRUE(lumiscroll::writeTextLines(file, c.lines));
         int32_t limit = c.limit;
         EXPECT_EQ(sendShot(file, limit), c.expected);
+        EXPECT_EQ(limit, c.counter);
         EXPECT_TRUE(written().isEmpty());
         EXPECT_TRUE(logLines(log).contains(QStringLiteral("ERROR %1 *********").arg(c.expected)));
     }

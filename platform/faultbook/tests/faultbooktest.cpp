@@ -32,6 +32,7 @@ std::vector<std::int32_t> usedCodes()
     add(17, 24);   // port open and CheckPort line settings
     add(26, 31);   // port configuration, time-outs, event mask
     add(32, 33);   // pass statuses: check pass and send pass finished
+    add(34, 34);   // a send asked for while another one runs
     add(38, 39);   // queue sizes, port properties
     add(40, 40);   // the line failed or the device vanished while sending
     add(41, 41);   // connection check without a right answer
@@ -48,7 +49,7 @@ std::vector<std::int32_t> usedCodes()
     add(308, 308); // shot data file missing
     add(310, 310); // no parameter line
     add(350, 359); // page files
-    add(361, 361); // row files
+    add(361, 362); // row files, row addresses
     add(448, 451); // read-back: line settings
     add(453, 457); // read-back: error character, XON/XOFF limits and characters
     add(460, 466); // read-back: flags, input queue
@@ -195,7 +196,7 @@ TEST(FaultbookTest, testUnknownCodesGetTheFallbackAndKeepWhatCameIn)
     EXPECT_FALSE(englishFallback.line2.isEmpty());
     EXPECT_NE(englishFallback.line2, slovakFallback.line2);
 
-    for (std::int32_t code : {0, -1, -277, INT32_MIN, INT32_MAX, 3, 25, 34, 360, 452, 467, 482, 1000}) {
+    for (std::int32_t code : {0, -1, -277, INT32_MIN, INT32_MAX, 3, 25, 35, 360, 452, 467, 482, 1000}) {
         SCOPED_TRACE(code);
         const Message en = fill(code, kEnglish, QStringLiteral("COM2"), QStringLiteral("12"));
         EXPECT_EQ(en.helpContext, kFallbackTopic);

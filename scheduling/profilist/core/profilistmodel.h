@@ -12,6 +12,8 @@
 
 #include "platform/registry/registry.h"
 
+#include "common/suiteprograms.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,14 +28,8 @@ inline constexpr int kMinEndChars = 1;
 inline constexpr int kMaxEndChars = 100;
 inline const QString kProgramCaption = QStringLiteral("Profilist");
 
-// How a tested program is started: the program, its arguments and the
-// folder it starts in.
-struct TestLaunch {
-    QString program;
-    QStringList arguments;
-    QString workingFolder;
-    bool operator==(const TestLaunch&) const = default;
-};
+// How a tested program is started.
+using TestLaunch = lumiscroll::ProgramStart;
 
 // Where the communication settings of the selected profile lie, and how
 // the dialog shows them.

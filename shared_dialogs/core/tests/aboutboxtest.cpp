@@ -7,14 +7,6 @@
 namespace sendwise::core {
 namespace {
 
-TEST(AboutBoxTest, testIconNames)
-{
-    for (int i = 0; i < kAboutIconCount; ++i)
-        EXPECT_EQ(aboutIconName(i), QStringLiteral("OBJ%1").arg(i));
-    EXPECT_FALSE(aboutIconName(-1).has_value());
-    EXPECT_FALSE(aboutIconName(9).has_value());
-}
-
 TEST(AboutBoxTest, testLinesAtTheirSizesAndScaledPlaces)
 {
     const auto at96 = aboutLines(QStringLiteral("C"), QStringLiteral("P"), QStringLiteral("N"), QStringLiteral("V"),

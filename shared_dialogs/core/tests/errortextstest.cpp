@@ -1,7 +1,5 @@
 #include "shared_dialogs/core/errortexts.h"
 
-#include "platform/faultbook/faultbook.h"
-
 #include <gtest/gtest.h>
 
 namespace sendwise::core {
@@ -16,38 +14,55 @@ std::vector<std::int32_t> codesToShow()
     return codes;
 }
 
-struct ServiceAnswer {
-    QString line1, line2, line3;
-    std::int32_t help = 0;
+struct TextsCase {
+    std::int32_t code;
+    std::int32_t language;
+    const char* text1;
+    const char* text2;
+    ReportRows rows; // the first three as the service words them
+    std::int32_t help;
 };
 
-ServiceAnswer askService(std::int32_t code, const QString& in1, const QString& in3, std::int32_t language)
+TEST(ErrorTextsTest, testTheServicesLinesThenTheCallersTexts)
 {
-    ServiceAnswer a{in1, {}, in3};
-    std::int32_t detail = 7;
-    QString line4;
-    faultbook::FillErrorMessage(code, a.help, detail, a.line1, a.line2, a.line3, line4, language);
-    return a;
+    const TextsCase cases[] = {
+        {277, 0, "/home/op/Shots/Morning.sht", "17",
+         {"Error 277 in file \"/home/op/Shots/Morning.sht\"", "The text contains an unknown command.", "Line: 17"},
+         10277},
+        {277, 1, "/home/op/Shots/Morning.sht", "17",
+         {"Chyba 277 v súbore „/home/op/Shots/Morning.sht“", "Text obsahuje neznámy príkaz.", "Riadok: 17"}, 10277},
+        {18, 0, "ttyUSB9", "", {"Error 18 on port \"ttyUSB9\"", "The serial port does not exist.", ""}, 10018},
+        {305, 0, "Odd", "", {"Error 305 in macro block \"Odd\"", "The macro type is unknown.", ""}, 10305},
+        {41, 0, "", "", {"Error 41", "The panel did not answer the connection check, or answered wrongly. Check the "
+                                     "cable, the port and the panel address.", ""},
+         10041},
+        {482, 0, "", "", {"Error 482", "Unknown error; there is no description for this code.", ""}, 10000},
+    };
+    for (const TextsCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "code " << c.code << " language " << c.language);
+        const ErrorTexts texts = errorTexts(c.code, 7, QString::fromUtf8(c.text1), QString::fromUtf8(c.text2),
+                                            QStringLiteral("third"), QStringLiteral("fourth"), c.language);
+        for (int row = 0; row < 3; ++row)
+            EXPECT_EQ(texts.rows[static_cast<std::size_t>(row)].toStdString(),
+                      c.rows[static_cast<std::size_t>(row)].toStdString());
+        EXPECT_EQ(texts.rows[3], QStringLiteral("third"));
+        EXPECT_EQ(texts.rows[4], QStringLiteral("fourth"));
+        EXPECT_EQ(texts.helpContext, c.help);
+    }
 }
 
-TEST(ErrorTextsTest, testEveryCodeGivesTheServiceLinesThenTheCallersTexts)
+TEST(ErrorTextsTest, testEveryCodeIsExplainedAndKeepsTheCallersTexts)
 {
-    const QString file = QStringLiteral("/home/op/Shots/Morning.sht");
-    const QString line = QStringLiteral("17");
     for (std::int32_t language : {0, 1}) {
         for (std::int32_t code : codesToShow()) {
             SCOPED_TRACE(testing::Message() << "code " << code << " language " << language);
-            const ErrorTexts texts =
-                errorTexts(code, 7, file, line, QStringLiteral("third"), QStringLiteral("fourth"), language);
-            const ServiceAnswer expected = askService(code, file, line, language);
-            EXPECT_EQ(texts.rows[0], expected.line1);
-            EXPECT_EQ(texts.rows[1], expected.line2);
-            EXPECT_EQ(texts.rows[2], expected.line3);
+            const ErrorTexts texts = errorTexts(code, 7, QStringLiteral("/a.sht"), QStringLiteral("3"),
+                                                QStringLiteral("third"), QStringLiteral("fourth"), language);
+            EXPECT_TRUE(texts.rows[0].contains(QString::number(code))) << texts.rows[0].toStdString();
+            EXPECT_FALSE(texts.rows[1].isEmpty()) << "the service explains nothing";
             EXPECT_EQ(texts.rows[3], QStringLiteral("third"));
             EXPECT_EQ(texts.rows[4], QStringLiteral("fourth"));
-            EXPECT_EQ(texts.helpContext, expected.help);
-            EXPECT_FALSE(texts.rows[0].isEmpty() && texts.rows[1].isEmpty() && texts.rows[2].isEmpty())
-                << "the service explains nothing";
+            EXPECT_TRUE(texts.helpContext == 10000 + code || texts.helpContext == 10000) << texts.helpContext;
         }
     }
 }

@@ -1,6 +1,5 @@
 // The manual time and date entry without its window: day limits, the date
-// text by short date format, the time text from the masked edit, the
-// conversion and the day value the panel link takes.
+// and time of the fields and the day value the panel link takes.
 
 #include "shared_dialogs/core/timedateentry.h"
 
@@ -38,101 +37,57 @@ TEST(DayLimitTest, testEveryMonthAndTheLeapYears)
     }
 }
 
-struct OrderCase {
-    const char* format;
-    char separator;
-    std::optional<DateOrder> order;
-    const char* text; // of 7 March 2031
-};
-
-TEST(DateOrderTest, testTheTenKnownFormsAndOthers)
-{
-    const OrderCase cases[] = {
-        {"d.M.yy", '.', DateOrder::DayMonthYear, "7.3.2031"},
-        {"d.M.yyyy", '.', DateOrder::DayMonthYear, "7.3.2031"},
-        {"d. M. yy", '.', DateOrder::DayMonthYear, "7.3.2031"},
-        {"d. M. yyyy", '.', DateOrder::DayMonthYear, "7.3.2031"},
-        {"yy-MM-dd", '-', DateOrder::YearMonthDay, "2031-3-7"},
-        {"yyyy/MM/dd", '/', DateOrder::YearMonthDay, "2031/3/7"},
-        {"yy/ MM/ dd", '/', DateOrder::YearMonthDay, "2031/3/7"},
-        {"yyyy. MM. dd", '.', DateOrder::YearMonthDay, "2031.3.7"},
-        {"M/d/y", '/', DateOrder::MonthDayYear, "3/7/2031"},
-        {"M/ d/ y", '/', DateOrder::MonthDayYear, "3/7/2031"},
-        // Not among the known forms.
-        {"dd.MM.yyyy", '.', std::nullopt, ""},
-        {"M/d/yy", '/', std::nullopt, ""},
-        {"d MMM yyyy", ' ', std::nullopt, ""},
-        {"d.M.yyyy", '/', std::nullopt, ""},
-        {"yyyy. MM. dd.", '.', std::nullopt, ""},
-        {"", '/', std::nullopt, ""},
-    };
-    for (const OrderCase& c : cases) {
-        SCOPED_TRACE(c.format);
-        const DateConventions conv = conventions(c.format, c.separator);
-        EXPECT_EQ(dateOrder(conv), c.order);
-        EXPECT_EQ(dateText(7, 3, 2031, conv), QString::fromLatin1(c.text));
-    }
-}
-
 TEST(DateConventionsTest, testSeparatorsComeFromTheLocale)
 {
     const DateConventions slovak = dateConventions(QLocale(QLocale::Slovak, QLocale::Slovakia));
     EXPECT_EQ(slovak.dateSeparator, QLatin1Char('.'));
     EXPECT_EQ(slovak.timeSeparator, QLatin1Char(':'));
-    EXPECT_EQ(dateOrder(slovak), DateOrder::DayMonthYear);
     const DateConventions american = dateConventions(QLocale(QLocale::English, QLocale::UnitedStates));
     EXPECT_EQ(american.dateSeparator, QLatin1Char('/'));
 }
 
 struct TimeCase {
     const char* masked;
-    const char* text;
+    QTime time;
 };
 
-TEST(TimeTextTest, testLimitsBlanksAndSeparator)
+TEST(EnteredTimeTest, testLimitsAndBlanks)
 {
     const TimeCase cases[] = {
-        {"12:34:56", "12.34.56"}, {"25:61:99", "23.59.59"}, {"23:59:59", "23.59.59"}, {"24:60:60", "23.59.59"},
-        {"_5:07:09", "05.07.09"}, {"__:__:__", "00.00.00"}, {"00:00:00", "00.00.00"}, {"7", "07.00.00"},
+        {"12:34:56", QTime(12, 34, 56)}, {"25:61:99", QTime(23, 59, 59)}, {"23:59:59", QTime(23, 59, 59)},
+        {"24:60:60", QTime(23, 59, 59)}, {"_5:07:09", QTime(5, 7, 9)},    {"__:__:__", QTime(0, 0, 0)},
+        {"00:00:00", QTime(0, 0, 0)},    {"7", QTime(7, 0, 0)},           {"12.34.56", QTime(12, 34, 56)},
     };
-    const DateConventions conv = conventions("d.M.yyyy", '.', '.');
     for (const TimeCase& c : cases) {
         SCOPED_TRACE(c.masked);
-        EXPECT_EQ(timeText(QString::fromLatin1(c.masked), conv), QString::fromLatin1(c.text));
+        EXPECT_EQ(enteredTime(QString::fromLatin1(c.masked)), c.time);
     }
 }
 
-struct ConvertCase {
-    const char* format;
-    char separator;
-    const char* text;
-    bool valid;
+struct EnteredCase {
+    int day;
+    int month;
+    int year;
+    const char* time;
+    std::optional<QDateTime> expected;
 };
 
-TEST(ConvertDateTimeTest, testValidAndInvalidTexts)
+TEST(EnteredDateTimeTest, testTheFieldsGiveTheDateAndTime)
 {
-    const ConvertCase cases[] = {
-        {"d.M.yyyy", '.', "29.2.2024 12:00:00", true},
-        {"d.M.yyyy", '.', "29.2.2023 12:00:00", false},
-        {"d.M.yyyy", '.', "29.2.2100 12:00:00", false},
-        {"d.M.yyyy", '.', "31.4.2030 00:00:00", false},
-        {"d.M.yyyy", '.', "1.1.2000 23:59:59", true},
-        {"d.M.yyyy", '.', "1.1.2000 24:00:00", false},
-        {"d.M.yyyy", '.', " 12:00:00", false},
-        {"yyyy/MM/dd", '/', "2031/3/7 01:02:03", true},
-        {"M/d/y", '/', "3/7/2031 01:02:03", true},
-        {"M/d/y", '/', "13/7/2031 01:02:03", false},
-        {"dd.MM.yyyy", '.', "7.3.2031 01:02:03", false},
-        {"d.M.yyyy", '.', "7.x.2031 01:02:03", false},
+    const EnteredCase cases[] = {
+        {29, 2, 2024, "12:00:00", QDateTime(QDate(2024, 2, 29), QTime(12, 0))},
+        {7, 3, 2031, "25:61:99", QDateTime(QDate(2031, 3, 7), QTime(23, 59, 59))},
+        {1, 1, 2000, "__:__:__", QDateTime(QDate(2000, 1, 1), QTime(0, 0))},
+        {29, 2, 2023, "12:00:00", std::nullopt},
+        {29, 2, 2100, "12:00:00", std::nullopt},
+        {31, 4, 2030, "00:00:00", std::nullopt},
     };
-    for (const ConvertCase& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(convertDateTime(QString::fromLatin1(c.text), conventions(c.format, c.separator)).has_value(),
-                  c.valid);
+    for (const EnteredCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.day << "." << c.month << "." << c.year);
+        EXPECT_EQ(enteredDateTime(c.day, c.month, c.year, QString::fromLatin1(c.time)), c.expected);
     }
-    const auto converted = convertDateTime(QStringLiteral("2031/3/7 01:02:03"), conventions("yyyy/MM/dd", '/'));
-    ASSERT_TRUE(converted);
-    EXPECT_EQ(*converted, QDateTime(QDate(2031, 3, 7), QTime(1, 2, 3)));
+    EXPECT_EQ(conversionErrorText(31, 4, 2030, QStringLiteral("7_:5_:__")),
+              QStringLiteral("'31 April 2030 07:05:00' is not a valid date and time"));
 }
 
 TEST(DaysFromDateTimeTest, testTheEightByteDayValue)
@@ -150,8 +105,6 @@ TEST(ClockTextTest, testTwoDigitsAndTheSeparator)
 {
     EXPECT_EQ(clockText(QTime(7, 5, 3), conventions("d.M.yyyy", '.', ':')), QStringLiteral("07:05:03"));
     EXPECT_EQ(clockText(QTime(23, 59, 0), conventions("d.M.yyyy", '.', '.')), QStringLiteral("23.59.00"));
-    EXPECT_EQ(conversionErrorText(QStringLiteral(" 12:00:00")),
-              QStringLiteral("' 12:00:00' is not a valid date and time"));
 }
 
 } // namespace

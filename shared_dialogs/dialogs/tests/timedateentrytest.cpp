@@ -25,6 +25,27 @@ namespace {
 
 using namespace lumiscroll::test;
 
+// Closes each window of this name that shows while it lives (without
+// failing when none does) and keeps the text it showed.
+class WindowCloser {
+public:
+    explicit WindowCloser(QString name, std::function<QString(QWidget*)> text) : m_name(std::move(name))
+    {
+        QObject::connect(&m_timer, &QTimer::timeout, [this, text = std::move(text)] {
+            if (QWidget* window = findWindow(m_name)) {
+                shown << text(window);
+                window->close();
+            }
+        });
+        m_timer.start(10);
+    }
+    QStringList shown;
+
+private:
+    QString m_name;
+    QTimer m_timer;
+};
+
 const core::DateConventions kSlovak{QStringLiteral("d. M. yyyy"), QLatin1Char('.'), QLatin1Char(':')};
 const QDateTime kNow(QDate(2024, 1, 31), QTime(9, 8, 7));
 
@@ -120,11 +141,12 @@ TEST_F(EntryTimeDateFormTest, testBySystemAndClosing)
     EXPECT_TRUE(closed.bySystem());
 }
 
-TEST(EntryTimeDateFormFormatTest, testAnUnknownShortDateFormatCannotConvert)
+TEST(EntryTimeDateFormFormatTest, testADayTheMonthDoesNotHaveCannotConvert)
 {
-    const core::DateConventions german{QStringLiteral("dd.MM.yyyy"), QLatin1Char('.'), QLatin1Char(':')};
-    EntryTimeDateForm form(QStringLiteral("x"), german, kNow);
+    EntryTimeDateForm form(QStringLiteral("x"), kSlovak, kNow);
     form.show();
+    getChild<QComboBox>(&form, QStringLiteral("MonthComboBox"))->setCurrentIndex(3);
+    getChild<QSpinBox>(&form, QStringLiteral("DaySpinEdit"))->setValue(31); // typed: not limited
     QString message;
     whenWindowShown(QStringLiteral("ConvertErrorBox"), [&](QWidget* box) {
         message = static_cast<QMessageBox*>(box)->text();
@@ -132,9 +154,8 @@ TEST(EntryTimeDateFormFormatTest, testAnUnknownShortDateFormatCannotConvert)
         static_cast<QMessageBox*>(box)->accept();
     });
     click(&form, QStringLiteral("BySettingBitBtn"));
-    EXPECT_EQ(message, QStringLiteral("' 09:08:07' is not a valid date and time"));
+    EXPECT_EQ(message, QStringLiteral("'31 April 2024 09:08:07' is not a valid date and time"));
     EXPECT_TRUE(form.isVisible()) << "the window stays open";
-    EXPECT_EQ(textOf(&form, QStringLiteral("CurrentTimePanel")), QStringLiteral("dd.MM.yyyy"));
     EXPECT_TRUE(form.bySystem()) << "closing now sends the system time, not day zero";
     form.close();
 }
@@ -166,8 +187,25 @@ protected:
     panel_emulator::PanelEmulator panel;
 };
 
-TEST_F(EntryTimeDateExportTest, testBySettingSendsTheEnteredTime)
+// "By Setting" takes the date from its fields in every locale.
+class EntryTimeDateLocaleTest : public EntryTimeDateExportTest, public testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        EntryTimeDateExportTest::SetUp();
+        QLocale::setDefault(QLocale(QString::fromLatin1(GetParam())));
+    }
+};
+
+TEST_P(EntryTimeDateLocaleTest, testBySettingSendsTheEnteredTime)
 {
+    // A conversion error box would hold the window open: close both, so the
+    // test ends and tells.
+    const WindowCloser errors(QStringLiteral("ConvertErrorBox"), [](QWidget* box) {
+        if (QWidget* form = findWindow(QStringLiteral("TEntryTDForm")))
+            QTimer::singleShot(0, form, &QWidget::close);
+        return static_cast<QMessageBox*>(box)->text();
+    });
     const auto message = sendWith([](QWidget* w) {
         getChild<QSpinBox>(w, QStringLiteral("YearSpinEdit"))->setValue(2031);
         getChild<QComboBox>(w, QStringLiteral("MonthComboBox"))->setCurrentIndex(2);
@@ -175,12 +213,16 @@ TEST_F(EntryTimeDateExportTest, testBySettingSendsTheEnteredTime)
         getChild<QLineEdit>(w, QStringLiteral("TimeMaskEdit"))->setText(QStringLiteral("13:05:09"));
         click(w, QStringLiteral("BySettingBitBtn"));
     });
+    EXPECT_TRUE(errors.shown.isEmpty()) << errors.shown.join(u'\n').toStdString();
     ASSERT_TRUE(message);
     EXPECT_EQ(message->kind, panel_emulator::MessageKind::TimeDate);
     EXPECT_EQ(message->address, 20);
     EXPECT_EQ(message->timeText, QStringLiteral("13:05:09"));
     EXPECT_EQ(message->dateText, QStringLiteral("07-03-2031"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Locales, EntryTimeDateLocaleTest,
+                         testing::Values("C", "en_US", "de_DE", "sk_SK", "fr_CA", "ja_JP", "en_GB"));
 
 TEST_F(EntryTimeDateExportTest, testClosingTheWindowSendsTheSystemTime)
 {
@@ -197,14 +239,18 @@ TEST_F(EntryTimeDateExportTest, testClosingTheWindowSendsTheSystemTime)
         << message->dateText.toStdString();
 }
 
-TEST(EntryTimeDateExportFailureTest, testAFailedSendIsNotReturned)
+TEST(EntryTimeDateExportFailureTest, testAFailedSendIsShownButNotReturned)
 {
     whenWindowShown(QStringLiteral("TEntryTDForm"), [](QWidget* w) { click(w, QStringLiteral("BySytemBitBtn")); });
+    const WindowCloser errors(QStringLiteral("ErrorBox"),
+                              [](QWidget* box) { return textOf(box, QStringLiteral("ErrorText")); });
     int32_t errorCode = 0;
     QString errorText;
     EXPECT_EQ(LxEntryTimeDate(QStringLiteral("x"), 0, 0, {}, QStringLiteral("ttyNoSuchPort9"), {}, 0, errorCode,
                               errorText, 0, {}),
               0);
+    ASSERT_EQ(errors.shown.size(), 1);
+    EXPECT_TRUE(errors.shown.first().contains(QStringLiteral("ttyNoSuchPort9"))) << errors.shown.first().toStdString();
 }
 
 } // namespace

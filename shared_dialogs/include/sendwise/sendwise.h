@@ -9,8 +9,10 @@
 // thread that waits for such a worker must do so with waitForWorker.
 
 #include "common/errorproc.h"
+#include "common/language.h"
 #include "shared_dialogs/core/communicateoptions.h"
 #include "shared_dialogs/core/guithread.h"
+#include "shared_dialogs/core/multirowsend.h"
 #include "shared_dialogs/core/panelregistry.h"
 #include "shared_dialogs/core/sendall.h"
 
@@ -20,6 +22,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <span>
 #include <utility>
 
 class QWidget;
@@ -251,14 +254,17 @@ int32_t LxCommentShow(const QString& Caption, bool ReadOnly, QString& Author, QS
 // pass and the send pass under the modal progress window (TSDMainForm),
 // optionally the choice of the port and address or a registered panel, the
 // connection check and the manual time entry. Errors of the passes are shown
-// and not returned. One send at a time per process.
+// and not returned. One send at a time per process: a send asked for from a
+// worker thread while another runs waits for it to end; one asked for on the
+// thread where a send is running (from inside its progress window's loop) is
+// refused with 34, shown.
 
 using core::BrickSlots;
 using core::SendAllParams;
 
 // Returns 0 when the send ran (also after errors shown during the passes,
-// a cancelled choice or a failed connection check), or the code of a failed
-// file check or port check.
+// a cancelled choice or a failed connection check), the code of a failed
+// file check or port check, or 34 when another send was still running.
 int32_t SendAll(const SendAllParams& Params);
 
 // One document in one slot (Slot 1 to 3; any other value leaves every slot
@@ -269,7 +275,44 @@ int32_t SendShotAll(const QString& File, int32_t Slot, const SendAllParams& Rest
 int32_t SendPictureAll(const QString& File, int32_t Slot, const SendAllParams& Rest);
 int32_t SendFontAll(const QString& File, int32_t Slot, const SendAllParams& Rest);
 
+using core::MLSendAllParams;
+
+// The multi-row send of a page document (MLShotPath): with SendRows, the
+// page is cut into one row shot file per row beside it; row k's shot and,
+// with SendPictures and SendFonts, its pictures and fonts from the page's
+// brick list are checked, then each row runs the syntax pass ("Syntax check
+// Row k") and the send pass ("Sending Row k") in the progress window, as a
+// one-row panel (the page's row code) to the k-th row address, one second
+// apart. The choice of the target comes before row 1: by port, its address
+// replaces row 1's; by name, the panel's row addresses replace all of them
+// and its address serves the time and the mark. After the last row: the
+// manual time entry (SendTDMode and TimeDateSending) and one
+// synchronisation mark (SynchroAfter) to Address. The row files are removed
+// when the send ends. Returns 0 when the send ran (also after errors shown
+// during the passes, a cancelled choice or a failed connection check, which
+// end the whole page); unshown, a code of the row split (352, 361, the page
+// head's) or of the page head; shown, the code of a row's file check, of the
+// port check, 362 for a row without a valid row address, or of a failed
+// mark; 34 when another send was still running (one send at a time, shared
+// with SendAll).
+int32_t MLSendAll(const MLSendAllParams& Params);
+
 // --- helpers for the suite's windows (GUI thread) ---
+
+// One text of a window in both languages, for the objects of that name
+// below the window: actions, buttons, check boxes and labels get the
+// caption as their text, menus and group boxes as their title (no caption:
+// the text stays); a hint becomes the tool tip (of an action also its
+// status tip).
+struct Caption {
+    const char* objectName;
+    const char* english;
+    const char* slovak;
+    const char* hintEnglish = nullptr;
+    const char* hintSlovak = nullptr;
+};
+// Sets the captions of form for language (1 Slovak, else English).
+void applyCaptions(QWidget* form, std::span<const Caption> captions, lumiscroll::Language language);
 
 // An ErrorProc for the programs: text in the error box with OK, from any
 // thread.

@@ -1,10 +1,14 @@
+#include "simulator/app/informationbox.h"
 #include "simulator/app/mainform.h"
 #include "simulator/app/panelview.h"
 #include "simulator/app/singleinstance.h"
 #include "simulator/core/models.h"
 
+#include "common/testsupport/filefaults.h"
 #include "common/testsupport/guitesthelpers.h"
+#include "common/testsupport/plantedsocket.h"
 #include "common/testsupport/tempsuitehome.h"
+#include "common/textfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,7 +16,9 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <QPointer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -96,13 +102,97 @@ TEST_F(MainForm, OpensTheSampleShotAndRunsIt)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
+// Missing, a folder or a FIFO (which would block the open): each is a file
+// that cannot be found.
 TEST_F(MainForm, AMissingDocumentIsReportedAndClosesTheWindow)
 {
-    auto form = makeForm({QStringLiteral("/nowhere/a.sht")});
+    const QString fifo = QDir(program).filePath(QStringLiteral("pipe.sht"));
+    ASSERT_TRUE(lumiscroll::test::makeFifo(fifo));
+    for (const QString& path : {QStringLiteral("/nowhere/a.sht"), program, fifo}) {
+        SCOPED_TRACE(path.toStdString());
+        errors.clear();
+        lumiscroll::test::FifoWatchdog watchdog(fifo);
+        auto form = makeForm({path});
+        form->show();
+        ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+        EXPECT_FALSE(watchdog.finish()) << "the open waited for a writer";
+        EXPECT_EQ(errors.first(), QStringLiteral("Nemozem najst subor:\n") + path + u'.');
+        EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
+    }
+}
+
+TEST_F(MainForm, ClosingRemovesTheRowFilesOfAPage)
+{
+    // The welcome shot's blocks on both rows of a two-row page.
+    const QStringList shot = lumiscroll::readTextLines(sample("welcome.sht")).lines;
+    const qsizetype data = shot.indexOf(QStringLiteral("[Data Array]"));
+    ASSERT_GE(data, 0);
+    QStringList page{QStringLiteral("Lumiscroll Folionaut V1.00"),
+                     QStringLiteral("1075028167\tPanel\tAutonomy"), QStringLiteral("No author"),
+                     QStringLiteral("Comment"), QStringLiteral("[Bricks Array]"), QStringLiteral("3"),
+                     QStringLiteral("1")};
+    for (int i = 0; i < 18; ++i)
+        page << QStringLiteral("None");
+    page << QStringLiteral("[Data Array]");
+    for (const int row : {1, 2, 3}) {
+        for (qsizetype i = data + 1; i < shot.size(); ++i)
+            page << (shot[i].startsWith(QStringLiteral("(R00C"))
+                         ? QStringLiteral("(R%1C").arg(row, 2, 10, QLatin1Char('0')) + shot[i].mid(5)
+                         : shot[i]);
+    }
+    const QString document = lumiscroll::test::freshFolder() + QStringLiteral("/rows.mls");
+    ASSERT_TRUE(lumiscroll::writeTextLines(document, page));
+
+    auto form = makeForm({document});
+    form->show();
+    ASSERT_TRUE(waitFor([&] { return form->running(); })) << errors.join(u'|').toStdString();
+    const QStringList rowFiles = QDir(program).entryList({QStringLiteral("Row*rows.mls")}, QDir::Files);
+    EXPECT_EQ(rowFiles.size(), 4) << rowFiles.join(u' ').toStdString(); // rows 1 to 3 and the probe of row 4
+    form->close();
+    EXPECT_TRUE(QDir(program).entryList({QStringLiteral("Row*")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(program).entryList({QStringLiteral("*.tmp")}, QDir::Files).isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
+}
+
+TEST_F(MainForm, AShotForAnUnknownPanelIsRefusedWith261)
+{
+    QStringList lines = lumiscroll::readTextLines(sample("welcome.sht")).lines;
+    lines[1] = QStringLiteral("999\tPanel\tAutonomy");
+    const QString document = lumiscroll::test::freshFolder() + QStringLiteral("/odd.sht");
+    ASSERT_TRUE(lumiscroll::writeTextLines(document, lines));
+    auto form = makeForm({document});
     form->show();
     ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
-    EXPECT_EQ(errors.first(), QStringLiteral("Nemozem najst subor:\n/nowhere/a.sht."));
     EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
+    EXPECT_EQ(errors, QStringList{QStringLiteral("Nekorektny kod panelu v Shot subore.")});
+    EXPECT_FALSE(form->running());
+}
+
+TEST(InformationBoxTest, testALongTextScrollsInsideTheScreen)
+{
+    QStringList extensions;
+    for (int i = 0; i < 600; ++i)
+        extensions << QStringLiteral("GL_EXT_extension_number_%1").arg(i);
+    const QString text = QStringLiteral("GLU_VERSION:    \nGL_VERSION:     4.5\nGL_VENDOR:      x\n"
+                                        "GL_RENDERER:    y\nGL_EXTENSIONS:  ") +
+                         extensions.join(u' ');
+    InformationBox box(QStringLiteral("Simulator ver. 3.10"), text);
+    box.show();
+    QTest::qWait(10);
+    const QRect available = box.screen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().height(), available.height());
+    EXPECT_LE(box.frameGeometry().width(), available.width());
+    EXPECT_GT(box.textField()->verticalScrollBar()->maximum(), 0) << "the rest of the text scrolls";
+    EXPECT_EQ(box.textField()->toPlainText(), text);
+    lumiscroll::test::saveScreenshot(&box, QStringLiteral("mirage-information"));
+    lumiscroll::test::click(&box, QStringLiteral("OKButton"));
+    EXPECT_EQ(box.result(), QDialog::Accepted);
+
+    // A short text makes a small box.
+    InformationBox small(QStringLiteral("Simulator ver. 3.10"), QStringLiteral("GL_VERSION:     4.5"));
+    small.show();
+    QTest::qWait(10);
+    EXPECT_LT(small.height(), available.height() / 2);
 }
 
 TEST_F(MainForm, ADamagedShotShowsItsErrorAndCloses)
@@ -178,8 +268,8 @@ TEST_F(MainForm, PromotionPlaysTheModelsStreamsOnItsRows)
 TEST_F(MainForm, ASecondStartHandsItsDocumentOverAndEnds)
 {
     auto form = makeForm({});
-    InstanceServer server;
-    ASSERT_TRUE(server.listen(currentInstanceName()));
+    InstanceServer server(instanceChannel());
+    ASSERT_TRUE(server.listen()) << server.failure().toStdString();
     QObject::connect(&server, &InstanceServer::documentHandedOver, form.get(), &TMainForm::receiveHandOver);
     form->show();
 
@@ -191,6 +281,67 @@ TEST_F(MainForm, ASecondStartHandsItsDocumentOverAndEnds)
     ASSERT_TRUE(waitFor([&] { return form->running(); }));
     EXPECT_EQ(form->documentPath(), sample("gallery.sht"));
     form->stopSimulation();
+}
+
+// The start as main makes it, on a channel of the test's own.
+class SimulatorStartTest : public MainForm {
+protected:
+    SimulatorStart start(const lumiscroll::localchannel::Location& name)
+    {
+        SimulatorStart started = startSimulator({sample("welcome.sht")}, program, name);
+        if (started.form) {
+            started.form->showError = [this](const QString& m) { errors << m; };
+            started.form->show();
+        }
+        return started;
+    }
+    lumiscroll::localchannel::Location channel = lumiscroll::localchannel::channelName(
+        QStringLiteral("TMainForm"), lumiscroll::test::freshFolder(), lumiscroll::localchannel::Scope::Display);
+};
+
+TEST_F(SimulatorStartTest, AListenerOfAnotherUserIsNotHandedTheDocument)
+{
+    lumiscroll::test::PlantedSocket planted(channel.path);
+    if (!planted.listening())
+        GTEST_SKIP() << planted.failure().toStdString();
+    SimulatorStart started = start(channel);
+    EXPECT_FALSE(started.handedOver);
+    ASSERT_TRUE(started.form);
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors.first(), QStringLiteral("Dalsie spustenia simulatora mu nemozu odovzdat svoje dokumenty:\n")
+                                  + channel.path + QStringLiteral(" is held by another user's program"));
+    // It plays the document itself.
+    EXPECT_TRUE(waitFor([&] { return started.form->running(); }));
+    EXPECT_EQ(planted.bytesReceived(), 0);
+    started.form->stopSimulation();
+}
+
+TEST_F(SimulatorStartTest, AFolderInTheWayOfTheNameIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(channel.path));
+    SimulatorStart started = start(channel);
+    ASSERT_TRUE(started.form);
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(errors.first().endsWith(channel.path + QStringLiteral(" is in the way: it is not a socket of this user")))
+        << errors.first().toStdString();
+    EXPECT_TRUE(waitFor([&] { return started.form->running(); }));
+    started.form->stopSimulation();
+}
+
+TEST_F(SimulatorStartTest, ASimulatorOnAnotherDisplayIsNotHandedTheDocument)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":91");
+    InstanceServer first(instanceChannel());
+    ASSERT_TRUE(first.listen()) << first.failure().toStdString();
+    qputenv("DISPLAY", ":92");
+    const lumiscroll::localchannel::Location other = instanceChannel();
+    qputenv("DISPLAY", display);
+    int handed = 0;
+    QObject::connect(&first, &InstanceServer::documentHandedOver, [&handed] { ++handed; });
+    EXPECT_FALSE(handOverToRunning(other.path, sample("welcome.sht"), 500));
+    QTest::qWait(50);
+    EXPECT_EQ(handed, 0);
 }
 
 // With OpenGL (a display, as under Xvfb) the panel draws through its GL

@@ -66,17 +66,25 @@ TEST_F(Open, SampleBricksFillRowOnesStores)
     EXPECT_GT(document.rows[0].fonts[0][u' '][0], 1);
 }
 
-TEST_F(Open, MissingUserFontStopsTheOpenWithItsPath)
+TEST_F(Open, MissingBricksStopTheOpenWithTheirPaths)
 {
-    const QString shot = builders::writeDocument(
-        docs, QStringLiteral("a.sht"),
-        builders::shotDocument(4399175, {QStringLiteral("None"), QStringLiteral("None"), QStringLiteral("None"),
-                                         QStringLiteral("None"), QStringLiteral("\\missing.fbm"),
-                                         QStringLiteral("None")}));
-    const OpenResult result = openShot(shot, document, context);
-    EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.error.startsWith(QStringLiteral("Font file not found.\n\""))) << result.error.toStdString();
-    EXPECT_TRUE(result.error.contains(QStringLiteral("missing.fbm")));
+    struct Case {
+        int slot;
+        const char* message;
+    };
+    for (const Case& c : {Case{1, "Picture file not found.\n\""}, Case{4, "Font file not found.\n\""}}) {
+        std::array<QString, 6> bricks;
+        bricks.fill(QStringLiteral("None"));
+        bricks[static_cast<std::size_t>(c.slot)] = QStringLiteral("\\bricks\\missing.bin");
+        const QString shot = builders::writeDocument(docs, QStringLiteral("a.sht"), builders::shotDocument(4399175, bricks));
+        const OpenResult result = openShot(shot, document, context);
+        EXPECT_FALSE(result.ok);
+        EXPECT_TRUE(result.error.startsWith(QString::fromLatin1(c.message))) << result.error.toStdString();
+        // The stored backslashes are shown as the separators of the path.
+        EXPECT_TRUE(result.error.endsWith(QDir(docs).filePath(QStringLiteral("bricks/missing.bin")) + u'"'))
+            << result.error.toStdString();
+        EXPECT_FALSE(result.error.contains(u'\\')) << result.error.toStdString();
+    }
 }
 
 TEST_F(Open, ShotHeadFailures)
@@ -123,6 +131,22 @@ QString pageWithRows(const QString& folder, lumiscroll::PanelCode code, int rows
     return builders::writeDocument(folder, QStringLiteral("page.mls"), lines);
 }
 
+TEST_F(Open, AnUnknownPanelCodeIsRefusedWith261)
+{
+    std::array<QString, 6> none;
+    none.fill(QStringLiteral("None"));
+    QStringList shotLines = builders::shotDocument(999, none);
+    shotLines.removeLast();
+    shotLines += rowBlocks(0);
+    const QString shot = builders::writeDocument(docs, QStringLiteral("odd.sht"), shotLines);
+    EXPECT_EQ(openShot(shot, document, context).error, QStringLiteral("Uncorrect panel code in Shot file."));
+
+    const QString page = pageWithRows(docs, 999, 1, {1});
+    EXPECT_EQ(openPage(page, document, context).error, QStringLiteral("Uncorrect panel code in Shot file."));
+    EXPECT_FALSE(QFile::exists(QDir(program).filePath(QStringLiteral("Play1.tmp"))));
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+}
+
 TEST_F(Open, PageRowsCompileIntoOneStreamEach)
 {
     const QString page = pageWithRows(docs, 1075028167, 3, {1, 2, 3});
@@ -138,6 +162,25 @@ TEST_F(Open, PageRowsCompileIntoOneStreamEach)
     EXPECT_EQ(row2.at(1).section(u'\t', 0, 0), QString::number(lumiscroll::rowCode(1075028167)));
     EXPECT_EQ(row2.at(3), QStringLiteral("One row file for row 2"));
     EXPECT_TRUE(row2.at(11).startsWith(QStringLiteral("(R00C")));
+    // Rows 1 to 3 and the probe of row 4, for the window to remove.
+    QStringList rowFiles;
+    for (int r = 1; r <= 4; ++r)
+        rowFiles << QDir(program).filePath(QStringLiteral("Row%1page.mls").arg(r));
+    EXPECT_EQ(document.rowShotFiles, rowFiles);
+    for (const QString& file : rowFiles)
+        EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
+}
+
+TEST_F(Open, TheSamplePageCompilesEveryRow)
+{
+    const QString page = samples("pages.mls");
+    ASSERT_TRUE(isPageDocument(page));
+    const OpenResult result = openPage(page, document, context);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+    EXPECT_EQ(document.panelCode, 1075028167);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_GT(bytesOf(QDir(program).filePath(QStringLiteral("Play%1.tmp").arg(r))).size(), 60) << r;
 }
 
 TEST_F(Open, PageWithBlocksForARowThePanelLacksIsRefused)

@@ -1,14 +1,11 @@
-#include "message_editing/core/communicationstate.h"
+#include "shared_dialogs/core/communicationstate.h"
 
 #include "common/suitefolder.h"
 
-namespace messageediting {
+#include <optional>
+
+namespace sendwise::core {
 namespace {
-
-namespace core = sendwise::core;
-
-constexpr std::int32_t kStreamLimit = 15000;
-constexpr std::int32_t kInterDelay = 400;
 
 void takeDefaults(CommunicationState& state)
 {
@@ -17,21 +14,23 @@ void takeDefaults(CommunicationState& state)
     state.address = state.options.DefaultAddress;
 }
 
-// A registered panel of that name over the state's own values.
-void takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
+// A registered panel of that name over the state's own values; false when
+// the name is not registered.
+bool takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
 {
-    const core::PanelRegistry panels(root, core::standardPanelRegistryRef());
+    const PanelRegistry panels(root, standardPanelRegistryRef());
     const std::optional<int> index = panels.indexOf(name);
     if (!index)
-        return;
-    const std::optional<core::RegisteredPanel> panel =
+        return false;
+    const std::optional<RegisteredPanel> panel =
         panels.read(*index, {name, state.port, state.address, state.defRowAddresses});
     if (!panel)
-        return;
+        return false;
     state.currentPanelName = panel->name;
     state.port = panel->port;
     state.address = panel->address;
     state.rowAddresses = panel->rowAddresses;
+    return true;
 }
 
 } // namespace
@@ -40,7 +39,7 @@ CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root,
                                           const QString& documentPanelName)
 {
     CommunicationState state;
-    state.options = core::CommunicateRegistry(root, communicateKey).read();
+    state.options = CommunicateRegistry(root, communicateKey).read();
     takeDefaults(state);
     if (state.options.DfltPortRequestMode && !documentPanelName.isEmpty())
         takeRegisteredPanel(state, root, documentPanelName);
@@ -48,10 +47,12 @@ CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root,
 }
 
 bool followCommunicationDialog(CommunicationState& state, const lumiscroll::registry::Key& root,
-                               const QString& communicateKey)
+                               const QString& communicateKey, CommunicationFollowUp followUp)
 {
     const QString remembered = state.options.DefaultPanelName;
-    state.options = core::CommunicateRegistry(root, communicateKey).read();
+    state.options = CommunicateRegistry(root, communicateKey).read();
+    if (followUp == CommunicationFollowUp::RegisteredName)
+        return takeRegisteredPanel(state, root, state.options.DefaultPanelName);
     if (!state.options.DfltPortRequestMode) {
         takeDefaults(state);
         return false;
@@ -62,11 +63,11 @@ bool followCommunicationDialog(CommunicationState& state, const lumiscroll::regi
     return true;
 }
 
-core::SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder,
-                                 std::int32_t panelCode, std::int32_t language)
+SendAllParams sendParamsOf(const CommunicationState& state, const QString& programFolder, std::int32_t panelCode,
+                           std::int32_t language)
 {
-    const core::CommunicateOptions& o = state.options;
-    core::SendAllParams p;
+    const CommunicateOptions& o = state.options;
+    SendAllParams p;
     p.BaseDir = programFolder;
     p.SyntaxFlag1 = true;
     p.SyntaxValue1 = 1;
@@ -86,18 +87,32 @@ core::SendAllParams sendParamsOf(const CommunicationState& state, const QString&
     p.SendTDMode = o.SendTDMode != 0;
     p.InterDelay = kInterDelay;
     p.Port = state.port;
-    p.CommParam = QStringLiteral("CommParam");
+    p.CommParam = kDocumentCommParam;
     p.Address = state.address;
     p.PanelCode = panelCode;
-    p.EndChars = 1;
+    p.EndChars = kEndChars;
     p.ShowIcons = o.ShowIcons;
     p.PortRequest = o.PortRequest;
     p.DfltPortRequestMode = o.DfltPortRequestMode;
     p.CheckConnect = o.CheckConnect;
-    p.PanelRegistry = core::standardPanelRegistryRef();
+    p.PanelRegistry = standardPanelRegistryRef();
     p.DefaultPanelName = state.currentPanelName;
     p.Language = language;
     return p;
 }
 
-} // namespace messageediting
+QString sendLogFileName(const CommunicateOptions& options)
+{
+    return options.CreateLogFile ? options.LogFileName : QString();
+}
+
+SendAllParams editorSendParams(const CommunicationState& state, const QString& programFolder,
+                               std::int32_t panelCode, std::int32_t language, const lumiscroll::ErrorProc& onError)
+{
+    SendAllParams p = sendParamsOf(state, programFolder, panelCode, language);
+    p.LogFileName = sendLogFileName(state.options);
+    p.OnError = onError;
+    return p;
+}
+
+} // namespace sendwise::core

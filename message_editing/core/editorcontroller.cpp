@@ -1,0 +1,107 @@
+#include "message_editing/core/editorcontroller.h"
+
+#include "panel_link/documents/brickpath.h"
+
+namespace messageediting {
+
+QString saveFailedText(const QString& path, lumiscroll::Language language)
+{
+    return lumiscroll::pick(language, QStringLiteral("The file could not be saved: "),
+                            QStringLiteral("Subor sa nepodarilo ulozit: ")) +
+           wirelink::documents::nativePath(path);
+}
+
+EditorController::EditorController(DocumentShell& shell, PanelLibrary& panels, WindowLibrary& window,
+                                   EditorEnvironment environment, CommunicationRules rules)
+    : m_shell(shell), m_panels(panels), m_window(window), m_environment(std::move(environment)),
+      m_commands(panels, PanelCommandContext{m_environment.currentUser, shell.communicateKey(), shell.programFolder(),
+                                             rules.nameOnlyMode, rules.followUp})
+{
+}
+
+void EditorController::start(const QStringList& arguments)
+{
+    m_shell.start(m_environment.currentUser, arguments);
+    if (const std::optional<OpenOutcome>& outcome = m_shell.startOutcome()) {
+        showOpenOutcome(*outcome);
+        documentLoaded(!outcome->error);
+    } else {
+        documentLoaded(false);
+    }
+}
+
+void EditorController::newDocument()
+{
+    m_shell.openNewProject();
+    documentLoaded(false);
+}
+
+bool EditorController::openChosen(const QString& file)
+{
+    const OpenOutcome outcome = m_shell.openChosen(file);
+    showOpenOutcome(outcome);
+    documentLoaded(!outcome.error);
+    return outcome.answer;
+}
+
+void EditorController::showOpenOutcome(const OpenOutcome& outcome)
+{
+    if (!outcome.libraryError.isEmpty() && m_environment.errorProc)
+        m_environment.errorProc(outcome.libraryError);
+    if (outcome.error)
+        showError(outcome.error->code, outcome.error->detail, {outcome.error->firstText, {}, {}, {}});
+}
+
+void EditorController::showError(std::int32_t code, std::int32_t detail, const std::array<QString, 4>& texts)
+{
+    const CommunicateOptions& o = m_shell.communication.options;
+    m_window.errorMessage({code, detail, texts, o.ReportErrorMode, o.ErrorShowTime, languageIndex()});
+}
+
+MessageContext EditorController::messageContext() const
+{
+    const CommunicateOptions& o = m_shell.communication.options;
+    return {o.ReportErrorMode, o.ErrorShowTime, languageIndex(), m_environment.errorProc};
+}
+
+SendAllParams EditorController::sendParams() const
+{
+    return editorSendParams(m_shell.communication, m_shell.programFolder(), m_shell.head.panelCode, languageIndex(),
+                            m_environment.errorProc);
+}
+
+void EditorController::synchro()
+{
+    m_commands.synchro(m_shell.communication, m_shell.head.panelCode, languageIndex(), m_shell.errorCode);
+}
+
+void EditorController::sendTimeDate()
+{
+    m_commands.sendTimeDate(m_shell.communication, m_shell.head.panelCode, languageIndex());
+}
+
+void EditorController::clearPanel()
+{
+    m_commands.clearPanel(m_shell.communication, m_shell.head.panelCode, languageIndex(), m_shell.errorCode);
+}
+
+void EditorController::communicationSettings()
+{
+    if (m_commands.communicationSettings(m_shell.communication, m_shell.head.panelCode, languageIndex(),
+                                         m_shell.errorCode))
+        m_shell.markModified();
+}
+
+void EditorController::panelRegistry()
+{
+    m_commands.panelRegistry(m_shell.communication, m_shell.head.panelCode, languageIndex(), m_shell.errorCode);
+}
+
+void EditorController::startProgram(const QString& program, const QStringList& arguments)
+{
+    const std::optional<ProgramStart> start = programStart(program, arguments, m_shell.programFolder());
+    if (!start || !m_window.startProgram(*start))
+        m_window.warning(programNotStartedText(program, language()));
+}
+
+} // namespace messageediting

@@ -1,0 +1,42 @@
+#pragma once
+// Starting another program of the suite on a file (a brick's editor, the
+// simulator on the send copy): the program path, an argument list (never a
+// command line) and the folder it starts in. The programs' paths come from
+// the link values of the suite's settings key, else the suite's programs
+// beside the running one.
+
+#include "common/language.h"
+#include "common/suiteprograms.h"
+#include "platform/registry/registry.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace messageediting {
+
+// "\SOFTWARE\Blenstad\Lumiscroll\3.25": the link values, and the key the
+// brick dialogs are handed.
+inline const QString kSuiteSettingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
+
+
+using lumiscroll::ProgramStart;
+
+// The suite's program in programsFolder (the running program's folder, as
+// a rule).
+QString suiteProgram(const QString& programsFolder, lumiscroll::SuiteProgram program);
+
+// The link value valueName (stored paths may use backslashes), else
+// fallback. A link that cannot be read keeps the fallback.
+QString readProgramLink(const lumiscroll::registry::Key& currentUser, const QString& valueName,
+                        const QString& fallback);
+
+// The start of program, or nothing when program names no executable file.
+std::optional<ProgramStart> programStart(const QString& program, QStringList arguments,
+                                         const QString& workingFolder);
+
+// What the operator is told when a program cannot be started.
+QString programNotStartedText(const QString& program, lumiscroll::Language language);
+
+} // namespace messageediting

@@ -1,0 +1,400 @@
+#include "message_editing/shell/editorwindow.h"
+
+#include "message_editing/shell/librarycalls.h"
+
+#include "panel_link/documents/brickpath.h"
+#include "sendwise/sendwise.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QToolBar>
+
+namespace messageediting {
+namespace {
+
+using lumiscroll::Language;
+
+const char* const kHelpTopicProperty = "helpTopic";
+
+void setHelpTopic(QObject* object, int topic)
+{
+    if (topic > 0)
+        object->setProperty(kHelpTopicProperty, topic);
+}
+
+int helpTopicOf(const QObject* object)
+{
+    return object == nullptr ? 0 : object->property(kHelpTopicProperty).toInt();
+}
+
+} // namespace
+
+MessageEditorForm::MessageEditorForm(const WindowProfile& profile, QWidget* parent)
+    : QMainWindow(parent), m_profile(profile)
+{
+    setObjectName(QStringLiteral("TMainForm"));
+    createShellActions();
+}
+
+QAction* MessageEditorForm::newAction(const char* name, int helpTopic)
+{
+    auto* item = new QAction(this);
+    item->setObjectName(QString::fromLatin1(name));
+    setHelpTopic(item, helpTopic);
+    return item;
+}
+
+QAction* MessageEditorForm::action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+QMenu* MessageEditorForm::addMenu(const char* name, int helpTopic)
+{
+    QMenu* menu = menuBar()->addMenu(QString());
+    menu->setObjectName(QString::fromLatin1(name));
+    setHelpTopic(menu, helpTopic);
+    menu->installEventFilter(this);
+    return menu;
+}
+
+QMenu* MessageEditorForm::addSubmenu(QMenu* parent, const char* name, int helpTopic)
+{
+    QMenu* menu = parent->addMenu(QString());
+    menu->setObjectName(QString::fromLatin1(name));
+    setHelpTopic(menu, helpTopic);
+    setHelpTopic(menu->menuAction(), helpTopic);
+    menu->installEventFilter(this);
+    return menu;
+}
+
+void MessageEditorForm::createShellActions()
+{
+    newAction("NewMenuItem", 20);
+    newAction("OpenMenuItem", 21);
+    QAction* save = newAction("SaveMenuItem", 22);
+    save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    newAction("SaveAsMenuItem", 23);
+    newAction("CloseMenuItem", 24);
+    newAction("CommentMenuItem", 25);
+    newAction("ExitMenuItem", 26);
+    connect(action("NewMenuItem"), &QAction::triggered, this, [this] { newCommand(); });
+    connect(action("OpenMenuItem"), &QAction::triggered, this, [this] { openCommand(); });
+    connect(save, &QAction::triggered, this, [this] { saveCommand(); });
+    connect(action("SaveAsMenuItem"), &QAction::triggered, this, [this] { saveAsCommand(); });
+    connect(action("CloseMenuItem"), &QAction::triggered, this, [this] { newCommand(); });
+    connect(action("CommentMenuItem"), &QAction::triggered, this, [this] { commentCommand(); });
+    connect(action("ExitMenuItem"), &QAction::triggered, this, &QWidget::close);
+
+    for (const char* name : {"ToolBarMenuItem", "StatusBarMenuItem"}) {
+        QAction* bar = newAction(name, name[0] == 'T' ? 50 : 51);
+        bar->setCheckable(true);
+        bar->setChecked(true);
+    }
+    connect(action("ToolBarMenuItem"), &QAction::toggled, this, [this](bool on) {
+        if (auto* tools = findChild<QToolBar*>(QStringLiteral("ToolBar")))
+            tools->setVisible(on);
+    });
+    connect(action("StatusBarMenuItem"), &QAction::toggled, this, [this](bool on) { statusBar()->setVisible(on); });
+
+    addItem(nullptr, "SimulateZoomPlusMenuItem", 0, [this] {
+        controller().shell().zoomIn();
+        updateZoomItems();
+    });
+    addItem(nullptr, "SimulateZoomMinusMenuItem", 0, [this] {
+        controller().shell().zoomOut();
+        updateZoomItems();
+    });
+
+    addItem(nullptr, "SynchroMenuItem", 80, [this] { command([this] { controller().synchro(); }); });
+    addItem(nullptr, "SendTimeDateMenuItem", 81, [this] { command([this] { controller().sendTimeDate(); }); });
+    addItem(nullptr, "ClearPanelMenuItem", 82, [this] { command([this] { controller().clearPanel(); }); });
+
+    addItem(nullptr, "ProgramHelpMenuItem", m_profile.helpTopic, [this] { showHelp(m_profile.helpTopic); });
+    addItem(nullptr, "LxHelpMenuItem", 121, [this] { showHelp(1); });
+    addItem(nullptr, "AboutMenuItem", 124, [this] { aboutCommand(); });
+}
+
+void MessageEditorForm::addFileMenu(int helpTopic)
+{
+    QMenu* file = addMenu("FileMenu", helpTopic);
+    file->addActions({action("NewMenuItem"), action("OpenMenuItem"), action("SaveMenuItem"), action("SaveAsMenuItem"),
+                      action("CloseMenuItem")});
+    file->addSeparator();
+    file->addAction(action("CommentMenuItem"));
+    file->addSeparator();
+    file->addAction(action("ExitMenuItem"));
+}
+
+QMenu* MessageEditorForm::beginSettingMenu(int helpTopic)
+{
+    QMenu* setting = addMenu("SettingMenu", helpTopic);
+    addItem(setting, "SetCommunicationMenuItem", 210,
+            [this] { command([this] { controller().communicationSettings(); }); });
+    return setting;
+}
+
+void MessageEditorForm::endSettingMenu(QMenu* setting)
+{
+    addItem(setting, "PanelRegistryMenuItem", 480, [this] { command([this] { controller().panelRegistry(); }); });
+    setting->addSeparator();
+    QMenu* language = addSubmenu(setting, "LanguageMenu", 100);
+    auto* group = new QActionGroup(this);
+    QAction* english = addItem(language, "EngLangSettingMenuItem", 100, [this] { setLanguage(Language::English); });
+    QAction* slovak = addItem(language, "SlovakLangSettingMenuItem", 100, [this] { setLanguage(Language::Slovak); });
+    for (QAction* item : {english, slovak}) {
+        item->setCheckable(true);
+        group->addAction(item);
+    }
+}
+
+void MessageEditorForm::addHelpMenu(int helpTopic, int suiteTopic)
+{
+    QMenu* help = addMenu("HelpMenu", helpTopic);
+    setHelpTopic(action("LxHelpMenuItem"), suiteTopic);
+    help->addActions({action("ProgramHelpMenuItem"), action("LxHelpMenuItem")});
+    help->addSeparator();
+    help->addAction(action("AboutMenuItem"));
+}
+
+QToolBar* MessageEditorForm::addToolRow()
+{
+    QToolBar* tools = addToolBar(QString());
+    tools->setObjectName(QStringLiteral("ToolBar"));
+    tools->setMovable(false);
+    tools->setFloatable(false);
+    tools->setFixedHeight(m_profile.toolBarHeight);
+    tools->toggleViewAction()->setEnabled(false);
+    watchForPasteCheck(tools);
+    return tools;
+}
+
+void MessageEditorForm::addStatusPanels()
+{
+    QStatusBar* bar = statusBar();
+    bar->setSizeGripEnabled(false);
+    bar->setFixedHeight(m_profile.statusBarHeight);
+    for (std::size_t i = 0; i < m_statusPanels.size(); ++i) {
+        auto* panel = new QLabel(bar);
+        panel->setObjectName(QStringLiteral("StatusPanel%1").arg(i));
+        panel->setFrameShape(QFrame::Panel);
+        panel->setFrameShadow(QFrame::Sunken);
+        const int width = m_profile.statusWidths[i];
+        if (width > 0)
+            panel->setFixedWidth(width);
+        if (i == 0)
+            panel->setAlignment(Qt::AlignCenter);
+        bar->addWidget(panel, width > 0 ? 0 : 1);
+        m_statusPanels[i] = panel;
+    }
+    m_statusPanels[1]->setText(QStringLiteral("Ready"));
+}
+
+void MessageEditorForm::setStatusText(int panel, const QString& value)
+{
+    if (QLabel* label = m_statusPanels.at(static_cast<std::size_t>(panel)))
+        label->setText(value);
+}
+
+void MessageEditorForm::watchForPasteCheck(QWidget* widget)
+{
+    widget->installEventFilter(this);
+}
+
+void MessageEditorForm::startEditor(const QStringList& arguments)
+{
+    const ProgramTraits& traits = controller().shell().traits();
+    setMinimumSize(traits.minimumWidth, traits.minimumHeight);
+    controller().start(arguments);
+    applySettingsToWindow();
+    setLanguage(controller().language());
+    updateZoomItems();
+    m_started = true;
+    m_applicationTitle = controller().shell().documentName();
+    refresh();
+    updateCaption();
+}
+
+void MessageEditorForm::applySettingsToWindow()
+{
+    const ShellSettings& s = controller().shell().settings();
+    action("ToolBarMenuItem")->setChecked(s.toolBar);
+    action("StatusBarMenuItem")->setChecked(s.statusBar);
+    restoreViewSettings(s);
+    resize(std::max(s.mainFormWidth, minimumWidth()), std::max(s.mainFormHeight, minimumHeight()));
+    if (s.mainWindowState == 1)
+        setWindowState(Qt::WindowMinimized);
+    else if (s.mainWindowState == 2)
+        setWindowState(Qt::WindowMaximized);
+}
+
+void MessageEditorForm::updateZoomItems()
+{
+    action("SimulateZoomPlusMenuItem")->setEnabled(controller().shell().zoomInEnabled());
+    action("SimulateZoomMinusMenuItem")->setEnabled(controller().shell().zoomOutEnabled());
+}
+
+void MessageEditorForm::setLanguage(Language language)
+{
+    controller().shell().setLanguage(language);
+    action(language == Language::Slovak ? "SlovakLangSettingMenuItem" : "EngLangSettingMenuItem")->setChecked(true);
+    sendwise::applyCaptions(this, m_profile.captions, language);
+    // The language items are labelled in the other language.
+    static const Caption languageItems[] = {
+        {"LanguageMenu", "&Language", "&Jazyk"},
+        {"EngLangSettingMenuItem", "&English", "&Anglicky"},
+        {"SlovakLangSettingMenuItem", "&Slovak", "&Slovensky"},
+    };
+    sendwise::applyCaptions(this, languageItems, language == Language::Slovak ? Language::English : Language::Slovak);
+    languageChanged();
+}
+
+void MessageEditorForm::updateCaption()
+{
+    setWindowTitle(controller().shell().caption());
+}
+
+void MessageEditorForm::askToSave(PromptCommand prompt)
+{
+    const std::optional<QString> question = controller().shell().unsavedPrompt(prompt);
+    if (!question)
+        return;
+    QMessageBox box(QMessageBox::Question, m_profile.aboutProduct, boxText(*question),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("SavePromptBox"));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() == QMessageBox::Yes)
+        saveCommand();
+}
+
+void MessageEditorForm::newCommand()
+{
+    askToSave(PromptCommand::NewOrOpen);
+    command([this] { controller().newDocument(); });
+    m_applicationTitle = controller().shell().documentName();
+}
+
+void MessageEditorForm::openCommand()
+{
+    askToSave(PromptCommand::NewOrOpen);
+    const QString folder = wirelink::documents::nativePath(controller().shell().settings().documentsFilePath);
+    const QString file = QFileDialog::getOpenFileName(this, QString(), folder, dialogFilter(m_profile.fileFilter));
+    if (!file.isEmpty())
+        openChosenFile(file);
+}
+
+void MessageEditorForm::openChosenFile(const QString& file)
+{
+    command([&] { controller().openChosen(file); });
+    m_applicationTitle = controller().shell().documentName();
+}
+
+void MessageEditorForm::saveCommand()
+{
+    switch (controller().shell().save()) {
+    case SaveOutcome::NeedsName:
+        saveAsCommand();
+        break;
+    case SaveOutcome::Failed:
+        controller().warn(saveFailedText(controller().shell().documentPath(), controller().language()));
+        break;
+    case SaveOutcome::Saved:
+        break;
+    }
+    updateCaption();
+}
+
+void MessageEditorForm::saveAsCommand()
+{
+    QFileDialog dialog(this);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(dialogFilter(m_profile.fileFilter));
+    dialog.setDefaultSuffix(m_profile.defaultSuffix);
+    dialog.setDirectory(wirelink::documents::nativePath(controller().shell().settings().documentsFilePath));
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        saveAsFile(dialog.selectedFiles().constFirst());
+}
+
+void MessageEditorForm::saveAsFile(const QString& file)
+{
+    if (controller().shell().saveAs(file) == SaveOutcome::Failed)
+        controller().warn(saveFailedText(file, controller().language()));
+    updateCaption();
+}
+
+void MessageEditorForm::commentCommand()
+{
+    DocumentShell& shell = controller().shell();
+    QString author = shell.head.authorName;
+    QString memo = shell.head.projectMemo;
+    const QString caption = controller().language() == Language::Slovak ? m_profile.commentCaptionSlovak
+                                                                        : QStringLiteral("Comment of file");
+    sendwise::LxCommentShow(caption, false, author, memo, controller().languageIndex(), 0);
+    if (author != shell.head.authorName || memo != shell.head.projectMemo) {
+        shell.head.authorName = author;
+        shell.head.projectMemo = memo;
+        shell.markModified();
+    }
+}
+
+void MessageEditorForm::aboutCommand()
+{
+    sendwise::LxAboutShow(m_profile.aboutCaption, QStringLiteral("Blenstad"), m_profile.aboutProduct, QString(),
+                          QStringLiteral("Version 3.25 [Build 3.25]"), m_profile.aboutNotice, m_profile.aboutIcon, 0);
+}
+
+void MessageEditorForm::showHelp(int topic)
+{
+    sendwise::showHelpTopic(topic, controller().languageIndex(), this);
+}
+
+bool MessageEditorForm::event(QEvent* e)
+{
+    if (m_started && (e->type() == QEvent::WindowActivate || e->type() == QEvent::Enter))
+        pasteCheck();
+    return QMainWindow::event(e);
+}
+
+bool MessageEditorForm::eventFilter(QObject* watched, QEvent* e)
+{
+    if (e->type() == QEvent::Enter && m_started && qobject_cast<QMenu*>(watched) == nullptr)
+        pasteCheck();
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
+        if (auto* menu = qobject_cast<QMenu*>(watched)) {
+            const int topic = menu->activeAction() != nullptr ? helpTopicOf(menu->activeAction()) : 0;
+            showHelp(topic > 0 ? topic : helpTopicOf(menu));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void MessageEditorForm::closeEvent(QCloseEvent* e)
+{
+    if (m_started) {
+        askToSave(PromptCommand::Close);
+        ShellSettings& s = controller().shell().settings();
+        s.toolBar = action("ToolBarMenuItem")->isChecked();
+        s.statusBar = action("StatusBarMenuItem")->isChecked();
+        s.mainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+        s.mainFormWidth = width();
+        s.mainFormHeight = height();
+        storeViewSettings(s);
+        const lumiscroll::registry::Status written = controller().shell().close(controller().environment().currentUser);
+        if (!written.ok())
+            qWarning("the settings could not be written at close");
+        m_started = false;
+    }
+    e->accept();
+}
+
+} // namespace messageediting

@@ -1,0 +1,69 @@
+#pragma once
+// The libraries, dialogs, clipboard and process starts behind the message
+// editors' window logic, as the programs really call them.
+
+#include "message_editing/core/blocklibrary.h"
+#include "message_editing/core/panelcommands.h"
+#include "message_editing/core/roweditor.h"
+#include "message_editing/core/windowlibrary.h"
+
+class QWidget;
+
+namespace messageediting {
+
+// Sendwise and Wirelink. The hourglass shows around the panel commands and
+// dialogs that take time (not around Send Time/Date, nor the sends, which
+// have their own window). Message boxes open over parent.
+class SuiteLibraries final : public PanelLibrary, public WindowLibrary {
+public:
+    explicit SuiteLibraries(QWidget* parent = nullptr) : m_parent(parent) {}
+    void setParent(QWidget* parent) { m_parent = parent; }
+
+    std::int32_t sendAll(const SendAllParams& params) override;
+    std::int32_t sendPictureAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override;
+    std::int32_t sendFontAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override;
+    std::int32_t sendSynchroAll(const SynchroRequest& request, std::int32_t& errorCode) override;
+    std::int32_t sendStringAll(const StringSendRequest& request, std::int32_t& errorCode) override;
+    std::int32_t sendTimeDate(const TimeDateRequest& request) override;
+    void setCommunicateOption(const CommunicationDialogRequest& request, std::int32_t& errorCode) override;
+    void editPanelRegistry(const PanelRegistryRequest& request, std::int32_t& errorCode) override;
+
+    void errorMessage(const ErrorMessageRequest& request) override;
+    std::int32_t checkPicture(const QString& file, std::int32_t panelCode, bool rowMode) override;
+    std::int32_t checkFont(const QString& file, std::int32_t panelCode) override;
+    std::int32_t progressPosition() override;
+    void selectPanelModel(std::int32_t& panelCode, const ModelDialogRequest& request,
+                          std::int32_t& errorCode) override;
+    void editBricks(EditBricksRequest& request, std::int32_t& errorCode) override;
+    std::optional<QString> chooseFile(const FileDialogRequest& request) override;
+    void warning(const QString& text) override;
+    bool startProgram(const ProgramStart& start) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// The effect macro library's shot block functions with the edit through the
+// library's parameter dialogs.
+class EffectraShotEditing final : public EffectraShotBlocks {
+public:
+    std::int32_t edit(std::int32_t panelCode, const QString& workingFile, std::int32_t position, bool newFlag,
+                      const MessageContext& context) override;
+};
+
+// The system clipboard.
+class SystemClipboard final : public ClipboardPort {
+public:
+    bool holds(const QString& mimeType) const override;
+    std::optional<QByteArray> data(const QString& mimeType) const override;
+    void setData(const QString& mimeType, const QByteArray& data) override;
+};
+
+// "Shot File type [*.sht]|*.sht|All files [*.*]|*.*" as a file dialog's
+// filter: "Shot File type [*.sht] (*.sht);;All files [*.*] (*)".
+QString dialogFilter(const QString& pairs);
+
+// Message texts use a lone CR as their line break; a box shows it as one.
+QString boxText(const QString& text);
+
+} // namespace messageediting

@@ -1,0 +1,503 @@
+#include "message_editing/tickerpad/mainform.h"
+
+#include "common/suitefolder.h"
+#include "sendwise/sendwise.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace messageediting::tickerpad {
+namespace {
+
+using lumiscroll::Language;
+
+constexpr int kListWidth = 184;
+constexpr int kBricksHeight = 90;
+constexpr int kWallLeft = 8;
+constexpr int kCaptionTop = 4;
+constexpr int kNameTop = 24;
+constexpr int kMarkTop = 44;
+constexpr int kTextHeight = 18;
+constexpr int kMarkHeight = 40;
+
+const Caption kCaptions[] = {
+    {"FileMenu", "&File", "&Subor"},
+    {"EditMenu", "&Edit", "&Edit"},
+    {"ViewMenu", "&View", "&Zobraz"},
+    {"InsertMenu", "&Insert", "&Vloz"},
+    {"CommunicationMenu", "&Communication", "&Odoslat"},
+    {"SettingMenu", "&Setting", "&Nastavenie"},
+    {"HelpMenu", "&Help", "&Pomoc"},
+    {"NewMenuItem", "&New", "&Novy", "New file", "Novy subor"},
+    {"OpenMenuItem", "&Open...", "&Otvorit...", "Open file", "Otvor subor"},
+    {"SaveMenuItem", "&Save", "&Ulozit", "Save file", "Uloz subor"},
+    {"SaveAsMenuItem", "Save &As...", "Ulozit &ako..."},
+    {"CloseMenuItem", "&Close", "&Zavriet"},
+    {"CommentMenuItem", "Co&mment...", "Ko&mentar..."},
+    {"ExitMenuItem", "E&xit", "&Koniec"},
+    {"EditRowMenuItem", "&Edit row ...", "&Edit riadok...", "Edit text", "Edit text"},
+    {"CutRowMenuItem", "Cu&t row", "Odstrihni riadok", "Cut row", "Odstrihni riadok"},
+    {"CopyRowMenuItem", "&Copy row", "Kopiruj riadok", "Copy row", "Kopiruj riadok"},
+    {"PasteRowMenuItem", "&Paste row", "Pusti riadok", "Paste row", "Vloz riadok"},
+    {"EditBricksMenuItem", "Edit &Bricks ...", "Edit &Tehly..."},
+    {"ToolBarMenuItem", "&Toolbar", "Panel &nastrojov"},
+    {"StatusBarMenuItem", "&Statusbar", "&Stavovy riadok"},
+    {"BricksBarMenuItem", "&Bricksbar", "S&tenu"},
+    {"SimulateMenuItem", "Simulate &panel", "Simulacia panelu"},
+    {"SimulateZoomPlusMenuItem", "Zoom +", "Zoom +"},
+    {"SimulateZoomMinusMenuItem", "Zoom -", "Zoom -"},
+    {"MovingTextInsertMenuItem", "Moving Text ...", "Beziaci &Text ...", "Moving Text", "Beziaci text"},
+    {"StayTextInsertMenuItem", "Stay Text ...", "&Stojaci Text ...", "Stay Text", "Stojaci text"},
+    {"FlashingTextMenu", "&Flashing Text", "&Blikajuci Text"},
+    {"NormalFlashInsertMenuItem", "Normal Flash ...", "&Normalne blikajuci ...", "Flash Text", "Blikajuci text"},
+    {"InvertFlashInsertMenuItem", "Invert Flash ...", "&Inverzne blikajuci ..."},
+    {"ColorFlashInsertMenuItem", "Color Flash ...", "&Farebne blikajuci ..."},
+    {"DateTimeMenu", "&Date / Time", "&Datum / Cas"},
+    {"TimeInsertMenuItem", "Time", "&Cas"},
+    {"DateInsertMenuItem", "Date", "&Datum"},
+    {"PauseInsertMenuItem", "Pause ...", "&Pauza ..."},
+    {"PictureInsertMenuItem", "Picture ...", "&Obrazok ..."},
+    {"SendAllMenuItem", "Send &All", "Odosli &Vsetko", "Send All", "Odosli vsetko"},
+    {"SendShotMenuItem", "Send &Shot", "Odosli &Sot", "Send Shot", "Odosli Sot"},
+    {"SynchroMenuItem", "&Synchro", "Synchronizacia", "Synchro", "Synchronizacia"},
+    {"SendTimeDateMenuItem", "Send &Time/Date", "Nastav &Cas/Datum"},
+    {"SendBricksMenuItem", "Send &Bricks", "Odosli &Tehly"},
+    {"ClearPanelMenuItem", "&Clear panel", "&Zmaz panel", "Clear panel", "Zmaz panel"},
+    {"SetCommunicationMenuItem", "&Communication ...", "&Komunikacia ..."},
+    {"ModelMenuItem", "&Model ...", "&Model ..."},
+    {"PanelRegistryMenuItem", "Panel &Registry ...", "Panel &Register ..."},
+    {"ProgramHelpMenuItem", "&Tickerpad", "&Tickerpad", "Help", "Pomoc"},
+    {"LxHelpMenuItem", "&Lumiscroll", "&Lumiscroll"},
+    {"AboutMenuItem", "&About...", "O &programe..."},
+    {"ChangeShotPopupMenuItem", "&Change ...", "&Vymen ..."},
+    {"RemoveShotPopupMenuItem", "&Remove", "&Zrus"},
+    {"EditShotPopupMenuItem", "&Edit", "&Edit"},
+    {"SendShotPopupMenuItem", "&Send", "&Odosli"},
+    {"SendBricksPopupMenuItem", "&Send Bricks", "Odosli &Tehly"},
+    {"SendAllPopupMenuItem", "Send &All", "Odosli &Vsetko"},
+    {"HiddenBricksPopupMenuItem", "&Hidden Bricks", "Schovaj stenu"},
+    {"ClearPanelPopupMenuItem", "&Clear panel", "&Zmaz panel"},
+    {"EditBricksPopupMenuItem", "&Edit Bricks ...", "Edit &Tehly..."},
+};
+
+const WindowProfile kProfile{
+    QStringLiteral("Shot File type [*.sht]|*.sht|All files [*.*]|*.*"),
+    QStringLiteral("sht"),
+    1000,
+    QStringLiteral("About Tickerpad"),
+    QStringLiteral("Tickerpad"),
+    3,
+    QStringLiteral("The shot editor of Lumiscroll."),
+    QStringLiteral("Komentar k suboru"),
+    kCaptions,
+    {50, 410, 0},
+    33,
+    21,
+};
+
+// The insert commands and the macro type each inserts.
+struct InsertCommand {
+    const char* name;
+    int helpTopic;
+    std::int32_t type;
+};
+
+// A small picture for a tool button without a standard one.
+QIcon letterIcon(const QString& letters)
+{
+    QPixmap pixmap(26, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(QColor(235, 235, 220));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 25, 19), 3, 3);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(150, 20, 20));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, letters);
+    return QIcon(pixmap);
+}
+
+QLabel* wallText(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace
+
+TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget* parent)
+    : MessageEditorForm(kProfile, parent),
+      m_shell(EditorProgram::Tickerpad, lumiscroll::withTrailingSlash(lumiscroll::suiteFolder()))
+{
+    if (libraries.panels == nullptr || libraries.window == nullptr) {
+        m_suite = std::make_unique<SuiteLibraries>(this);
+        libraries.panels = m_suite.get();
+        libraries.window = m_suite.get();
+    }
+    if (libraries.clipboard == nullptr) {
+        m_systemClipboard = std::make_unique<SystemClipboard>();
+        libraries.clipboard = m_systemClipboard.get();
+    }
+    if (libraries.blocks == nullptr) {
+        m_effectra = std::make_unique<EffectraShotEditing>();
+        libraries.blocks = m_effectra.get();
+    }
+    EditorEnvironment environment{lumiscroll::registry::currentUser(), QApplication::applicationDirPath(),
+                                  sendwise::showErrorText};
+    m_window = std::make_unique<ShotWindow>(m_shell, *libraries.blocks, *libraries.clipboard, *libraries.panels,
+                                            *libraries.window, std::move(environment));
+    buildMenus();
+    buildToolBar();
+    buildLists();
+    buildBricksWall();
+    addStatusPanels();
+    startEditor(arguments);
+}
+
+TMainForm::~TMainForm() = default;
+
+void TMainForm::buildMenus()
+{
+    addFileMenu(1042);
+
+    QMenu* edit = addMenu("EditMenu", 1043);
+    QAction* editRow = addItem(edit, "EditRowMenuItem", 1060, [this] { command([this] { controller().edit(); }); });
+    editRow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    QAction* cut = addItem(edit, "CutRowMenuItem", 1061, [this] { command([this] { controller().cut(); }); });
+    cut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    QAction* copy = addItem(edit, "CopyRowMenuItem", 1062, [this] { command([this] { controller().copy(); }); });
+    copy->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_C));
+    QAction* paste = addItem(edit, "PasteRowMenuItem", 1063, [this] { command([this] { controller().paste(); }); });
+    paste->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_V));
+    edit->addSeparator();
+    addItem(edit, "EditBricksMenuItem", 1080, [this] { command([this] { controller().editBricks(); }); });
+
+    QMenu* view = addMenu("ViewMenu", 1044);
+    view->addActions({action("ToolBarMenuItem"), action("StatusBarMenuItem")});
+    QAction* bricksBar = addItem(view, "BricksBarMenuItem", 1120, [] { });
+    bricksBar->setCheckable(true);
+    bricksBar->setChecked(true);
+    view->addSeparator();
+    addItem(view, "SimulateMenuItem", 1121,
+            [this] { command([this] { controller().send(DocumentSend::Simulate); }); });
+    view->addActions({action("SimulateZoomPlusMenuItem"), action("SimulateZoomMinusMenuItem")});
+
+    m_insertMenu = addMenu("InsertMenu", 1045);
+    const auto addInsert = [this](QMenu* menu, const InsertCommand& insert) {
+        addItem(menu, insert.name, insert.helpTopic,
+                [this, type = insert.type] { command([this, type] { controller().insert(type); }); });
+    };
+    addInsert(m_insertMenu, {"MovingTextInsertMenuItem", 1130, 2});
+    addInsert(m_insertMenu, {"StayTextInsertMenuItem", 1131, 3});
+    QMenu* flashing = addSubmenu(m_insertMenu, "FlashingTextMenu", 1132);
+    addInsert(flashing, {"NormalFlashInsertMenuItem", 1136, 4});
+    addInsert(flashing, {"InvertFlashInsertMenuItem", 1138, 5});
+    addInsert(flashing, {"ColorFlashInsertMenuItem", 1137, 9});
+    QMenu* dateTime = addSubmenu(m_insertMenu, "DateTimeMenu", 1133);
+    addInsert(dateTime, {"TimeInsertMenuItem", 1139, 6});
+    addInsert(dateTime, {"DateInsertMenuItem", 1140, 7});
+    addInsert(m_insertMenu, {"PauseInsertMenuItem", 1134, 8});
+    addInsert(m_insertMenu, {"PictureInsertMenuItem", 1135, 10});
+
+    QMenu* communication = addMenu("CommunicationMenu", 1046);
+    addItem(communication, "SendAllMenuItem", 1160, [this] { command([this] { controller().send(DocumentSend::All); }); });
+    addItem(communication, "SendShotMenuItem", 1161,
+            [this] { command([this] { controller().send(DocumentSend::Shot); }); });
+    communication->addSeparator();
+    communication->addActions({action("SynchroMenuItem"), action("SendTimeDateMenuItem")});
+    communication->addSeparator();
+    addItem(communication, "SendBricksMenuItem", 1162,
+            [this] { command([this] { controller().send(DocumentSend::Bricks); }); });
+    communication->addAction(action("ClearPanelMenuItem"));
+
+    addSettingMenu(1047, [this] { command([this] { controller().chooseModel(); }); });
+    addHelpMenu(1048, 121);
+
+    m_rowPopup = new QMenu(this);
+    m_rowPopup->setObjectName(QStringLiteral("RowPopupMenu"));
+    m_rowPopup->addActions({editRow, cut, copy, paste});
+    m_rowPopup->addSeparator();
+    m_rowPopup->addMenu(m_insertMenu);
+
+    m_slotPopup = new QMenu(this);
+    m_slotPopup->setObjectName(QStringLiteral("BricksItemPopupMenu"));
+    addItem(m_slotPopup, "ChangeShotPopupMenuItem", 0, [this] { command([this] { controller().changeBrick(); }); });
+    addItem(m_slotPopup, "RemoveShotPopupMenuItem", 0, [this] { command([this] { controller().removeBrick(); }); });
+    addItem(m_slotPopup, "EditShotPopupMenuItem", 0, [this] { command([this] { controller().editBrick(); }); });
+    addItem(m_slotPopup, "SendShotPopupMenuItem", 0, [this] { command([this] { controller().sendBrick(); }); });
+
+    m_bricksPopup = new QMenu(this);
+    m_bricksPopup->setObjectName(QStringLiteral("BricksPopupMenu"));
+    addItem(m_bricksPopup, "SendBricksPopupMenuItem", 0,
+            [this] { command([this] { controller().send(DocumentSend::Bricks); }); });
+    addItem(m_bricksPopup, "SendAllPopupMenuItem", 0,
+            [this] { command([this] { controller().send(DocumentSend::All); }); });
+    QAction* hidden = addItem(m_bricksPopup, "HiddenBricksPopupMenuItem", 0, [] { });
+    hidden->setCheckable(true);
+    // Either item shows or hides the wall, also when the settings set them.
+    connect(bricksBar, &QAction::toggled, this, [this, hidden](bool on) {
+        m_bricksPanel->setVisible(on);
+        hidden->setChecked(!on);
+    });
+    connect(hidden, &QAction::toggled, bricksBar, [bricksBar](bool on) { bricksBar->setChecked(!on); });
+    addItem(m_bricksPopup, "ClearPanelPopupMenuItem", 0, [this] { command([this] { controller().clearPanel(); }); });
+    addItem(m_bricksPopup, "EditBricksPopupMenuItem", 0,
+            [this] { command([this] { controller().editBricks(); }); });
+}
+
+void TMainForm::buildToolBar()
+{
+    QToolBar* tools = addToolRow();
+    QStyle* look = style();
+    action("NewMenuItem")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    action("OpenMenuItem")->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
+    action("SaveMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    action("ProgramHelpMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+    const std::pair<const char*, const char*> lettered[] = {
+        {"CutRowMenuItem", "Cut"},        {"CopyRowMenuItem", "Cpy"},        {"PasteRowMenuItem", "Pst"},
+        {"EditRowMenuItem", "Ed"},        {"MovingTextInsertMenuItem", "Mv"}, {"StayTextInsertMenuItem", "St"},
+        {"NormalFlashInsertMenuItem", "Fl"}, {"SendAllMenuItem", "All"},     {"SendShotMenuItem", "Sht"},
+        {"SynchroMenuItem", "Syn"},       {"ClearPanelMenuItem", "Clr"},
+    };
+    for (const auto& [name, letters] : lettered)
+        action(name)->setIcon(letterIcon(QString::fromLatin1(letters)));
+    tools->addActions({action("NewMenuItem"), action("OpenMenuItem"), action("SaveMenuItem")});
+    tools->addSeparator();
+    tools->addActions({action("CutRowMenuItem"), action("CopyRowMenuItem"), action("PasteRowMenuItem")});
+    tools->addSeparator();
+    tools->addAction(action("EditRowMenuItem"));
+    tools->addSeparator();
+    tools->addActions({action("MovingTextInsertMenuItem"), action("StayTextInsertMenuItem"),
+                       action("NormalFlashInsertMenuItem")});
+    tools->addSeparator();
+    tools->addActions({action("SendAllMenuItem"), action("SendShotMenuItem"), action("SynchroMenuItem"),
+                       action("ClearPanelMenuItem")});
+    tools->addSeparator();
+    tools->addAction(action("ProgramHelpMenuItem"));
+}
+
+void TMainForm::buildLists()
+{
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientPanel"));
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* lists = new QHBoxLayout;
+    lists->setSpacing(0);
+    m_macroList = new QListWidget(central);
+    m_macroList->setObjectName(QStringLiteral("MacroListBox"));
+    m_macroList->setFixedWidth(kListWidth);
+    m_paramList = new QListWidget(central);
+    m_paramList->setObjectName(QStringLiteral("ParamListBox"));
+    for (QListWidget* list : {m_macroList, m_paramList}) {
+        list->setSelectionMode(QAbstractItemView::SingleSelection);
+        list->setUniformItemSizes(true);
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        list->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        connect(list, &QListWidget::currentRowChanged, this, [this](int row) {
+            if (!m_filling)
+                showRow(row);
+        });
+        connect(list, &QListWidget::itemDoubleClicked, this,
+                [this] { command([this] { controller().edit(); }); });
+        connect(list, &QWidget::customContextMenuRequested, this,
+                [this, list](const QPoint& at) { m_rowPopup->popup(list->viewport()->mapToGlobal(at)); });
+        connect(list->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+            if (!m_filling)
+                syncTopRow(top);
+        });
+        watchForPasteCheck(list);
+    }
+    m_macroList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lists->addWidget(m_macroList);
+    lists->addWidget(m_paramList, 1);
+    column->addLayout(lists, 1);
+
+    m_bricksPanel = new QFrame(central);
+    m_bricksPanel->setObjectName(QStringLiteral("BricksPanel"));
+    m_bricksPanel->setFrameShape(QFrame::StyledPanel);
+    m_bricksPanel->setFixedHeight(kBricksHeight);
+    m_bricksPanel->installEventFilter(this);
+    column->addWidget(m_bricksPanel);
+    setCentralWidget(central);
+}
+
+void TMainForm::buildBricksWall()
+{
+    const std::array<QString, 6> names{QStringLiteral("Picture1"), QStringLiteral("Picture2"),
+                                       QStringLiteral("Picture3"), QStringLiteral("UserFont1"),
+                                       QStringLiteral("UserFont2"), QStringLiteral("UserFont3")};
+    QFont large = font();
+    large.setPixelSize(28);
+    large.setBold(true);
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        m_captions[i] = wallText(m_bricksPanel, names[i] + QStringLiteral("StaticText"));
+        m_names[i] = wallText(m_bricksPanel, names[i] + QStringLiteral("NameStaticText"));
+        m_names[i]->setFrameShape(QFrame::Panel);
+        m_names[i]->setFrameShadow(QFrame::Sunken);
+        m_marks[i] = wallText(m_bricksPanel, QStringLiteral("Check1%1StaticText").arg(i + 1));
+        m_marks[i]->setFont(large);
+        for (QLabel* text : {m_captions[i], m_names[i], m_marks[i]})
+            text->installEventFilter(this);
+    }
+}
+
+void TMainForm::layOutBricksWall()
+{
+    const WallLayout layout = bricksWallLayout(width(), kWallLeft);
+    for (std::size_t i = 0; i < m_captions.size(); ++i) {
+        const int left = layout.lefts[i];
+        m_captions[i]->setGeometry(left, kCaptionTop, layout.width, kTextHeight);
+        m_names[i]->setGeometry(left, kNameTop, layout.width, kTextHeight);
+        m_marks[i]->setGeometry(left, kMarkTop, layout.width, kMarkHeight);
+    }
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event)
+{
+    MessageEditorForm::resizeEvent(event);
+    layOutBricksWall();
+}
+
+void TMainForm::showEvent(QShowEvent* event)
+{
+    MessageEditorForm::showEvent(event);
+    layOutBricksWall();
+}
+
+void TMainForm::fillLists()
+{
+    const ShotListView& view = controller().rows().view();
+    m_filling = true;
+    const auto fill = [](QListWidget* list, const QStringList& rows) {
+        if (list->count() == rows.size()) {
+            for (int i = 0; i < list->count(); ++i)
+                list->item(i)->setText(rows.at(i));
+        } else {
+            list->clear();
+            list->addItems(rows);
+        }
+    };
+    fill(m_macroList, view.macroRows);
+    fill(m_paramList, view.textRows);
+    for (QListWidget* list : {m_macroList, m_paramList}) {
+        list->setCurrentRow(view.selectedRow);
+        list->verticalScrollBar()->setValue(view.topRow);
+    }
+    m_filling = false;
+}
+
+void TMainForm::showRow(int row)
+{
+    controller().rows().selectRow(row);
+    m_filling = true;
+    for (QListWidget* list : {m_macroList, m_paramList})
+        list->setCurrentRow(controller().rows().view().selectedRow);
+    m_filling = false;
+    setStatusText(0, controller().rows().positionText());
+}
+
+void TMainForm::syncTopRow(int top)
+{
+    controller().rows().setTopRow(top);
+    m_filling = true;
+    for (QListWidget* list : {m_macroList, m_paramList})
+        list->verticalScrollBar()->setValue(top);
+    m_filling = false;
+}
+
+void TMainForm::refresh()
+{
+    ShotWindow& c = controller();
+    fillLists();
+    setStatusText(0, c.rows().positionText());
+    setStatusText(2, c.shell().panelModel);
+    for (std::size_t i = 0; i < m_captions.size(); ++i) {
+        const WallCell& cell = c.wall()[i];
+        m_captions[i]->setText(cell.caption);
+        m_names[i]->setText(cell.name);
+        m_names[i]->setToolTip(cell.hint);
+        m_marks[i]->setText(cell.mark);
+    }
+    updatePasteItems();
+}
+
+void TMainForm::updatePasteItems()
+{
+    action("PasteRowMenuItem")->setEnabled(controller().rows().pasteEnabled());
+}
+
+void TMainForm::pasteCheck()
+{
+    controller().rows().updatePasteEnabled();
+    updatePasteItems();
+}
+
+void TMainForm::restoreViewSettings(const ShellSettings& settings)
+{
+    action("BricksBarMenuItem")->setChecked(settings.bricksBar);
+}
+
+void TMainForm::storeViewSettings(ShellSettings& settings)
+{
+    settings.bricksBar = action("BricksBarMenuItem")->isChecked();
+}
+
+void TMainForm::prepareSlotPopup()
+{
+    const bool enabled = controller().slotCommandsEnabled();
+    for (const char* name : {"RemoveShotPopupMenuItem", "EditShotPopupMenuItem", "SendShotPopupMenuItem"})
+        action(name)->setEnabled(enabled);
+}
+
+void TMainForm::prepareBricksPopup()
+{
+    action("SendBricksPopupMenuItem")->setEnabled(controller().sendBricksEnabled());
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QPoint at = press->globalPosition().toPoint();
+        for (std::size_t i = 0; i < m_captions.size(); ++i) {
+            if (watched == m_captions[i] || watched == m_names[i]) {
+                controller().selectBrick(static_cast<int>(i));
+                if (press->button() == Qt::RightButton) {
+                    prepareSlotPopup();
+                    m_slotPopup->popup(at);
+                }
+                return true;
+            }
+        }
+        const bool mark = std::find(m_marks.begin(), m_marks.end(), watched) != m_marks.end();
+        if ((mark || watched == m_bricksPanel) && press->button() == Qt::RightButton) {
+            prepareBricksPopup();
+            m_bricksPopup->popup(at);
+            return true;
+        }
+    }
+    return MessageEditorForm::eventFilter(watched, event);
+}
+
+} // namespace messageediting::tickerpad

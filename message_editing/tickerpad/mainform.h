@@ -1,0 +1,89 @@
+#pragma once
+// Tickerpad's main window: the macro and parameter lists of the open shot,
+// the bricks wall with its six slots, the tool bar, menus and popups, on
+// the editors' window shell. The logic is ShotWindow's.
+
+#include "message_editing/core/shotwindow.h"
+#include "message_editing/shell/editorwindow.h"
+#include "message_editing/shell/librarycalls.h"
+
+#include <QStringList>
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QMenu;
+
+namespace messageediting::tickerpad {
+
+// The libraries the window's logic calls: the suite's own unless a test
+// gives others.
+struct Libraries {
+    PanelLibrary* panels = nullptr;
+    WindowLibrary* window = nullptr;
+    ShotBlockLibrary* blocks = nullptr;
+    ClipboardPort* clipboard = nullptr;
+};
+
+class TMainForm final : public MessageEditorForm {
+public:
+    explicit TMainForm(const QStringList& arguments = {}, Libraries libraries = {}, QWidget* parent = nullptr);
+    ~TMainForm() override;
+
+    ShotWindow& controller() override { return *m_window; }
+
+    // The wall's caption, name and mark texts of slot 1 to 6.
+    QLabel* captionText(int slot) const { return m_captions.at(static_cast<std::size_t>(slot - 1)); }
+    QLabel* nameText(int slot) const { return m_names.at(static_cast<std::size_t>(slot - 1)); }
+    QLabel* markText(int slot) const { return m_marks.at(static_cast<std::size_t>(slot - 1)); }
+    QMenu* slotPopup() const { return m_slotPopup; }
+    QMenu* bricksPopup() const { return m_bricksPopup; }
+    // What the popups' enabling shows when they open.
+    void prepareSlotPopup();
+    void prepareBricksPopup();
+
+protected:
+    void refresh() override;
+    void pasteCheck() override;
+    void restoreViewSettings(const ShellSettings& settings) override;
+    void storeViewSettings(ShellSettings& settings) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildToolBar();
+    void buildLists();
+    void buildBricksWall();
+    void layOutBricksWall();
+    void fillLists();
+    void showRow(int row);
+    void syncTopRow(int top);
+    void updatePasteItems();
+    QMenu* rowPopup();
+
+    // The suite's libraries when no others were given.
+    std::unique_ptr<SuiteLibraries> m_suite;
+    std::unique_ptr<SystemClipboard> m_systemClipboard;
+    std::unique_ptr<EffectraShotEditing> m_effectra;
+    DocumentShell m_shell;
+    std::unique_ptr<ShotWindow> m_window;
+
+    QListWidget* m_macroList = nullptr;
+    QListWidget* m_paramList = nullptr;
+    QFrame* m_bricksPanel = nullptr;
+    std::array<QLabel*, 6> m_captions{};
+    std::array<QLabel*, 6> m_names{};
+    std::array<QLabel*, 6> m_marks{};
+    QMenu* m_rowPopup = nullptr;
+    QMenu* m_slotPopup = nullptr;
+    QMenu* m_bricksPopup = nullptr;
+    QMenu* m_insertMenu = nullptr;
+    bool m_filling = false;
+};
+
+} // namespace messageediting::tickerpad
