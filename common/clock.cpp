@@ -51,6 +51,13 @@ void Pacer::wait(std::int64_t ms)
     m_clock.sleepUntilMs(m_deadline);
 }
 
+void Pacer::resyncIfBehind()
+{
+    const std::int64_t now = m_clock.nowMs();
+    if (now > m_deadline)
+        m_deadline = now;
+}
+
 Clock& systemClock()
 {
     static SystemClock clock;

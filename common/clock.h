@@ -46,6 +46,9 @@ public:
     void wait(std::int64_t ms);
     // Starts the timeline again from now (after a blocking read, say).
     void resync() { m_deadline = m_clock.nowMs(); }
+    // Starts it again from now only when a step ran past it, however little:
+    // the next wait is then its full length from now.
+    void resyncIfBehind();
     Clock& clock() { return m_clock; }
     std::int64_t elapsedSinceStartMs() const { return m_deadline - m_start; }
 

@@ -26,6 +26,14 @@ std::int32_t LineSession::open(const QString& portName, lumiscroll::serial::Acce
 
 void LineSession::wait(std::int64_t ms)
 {
+    // A fixed wait is a quiet line: on a line slower than the slots the
+    // bytes written before are still going out, and the wait begins once
+    // they have (at once on a pseudo-terminal, which keeps no queue).
+    if (m_port.isOpen() && m_lineFailure == 0) {
+        if (const std::int32_t code = m_port.waitUntilSent(); code != 0)
+            m_lineFailure = code;
+        m_pacer.resyncIfBehind();
+    }
     if (ms > 0)
         m_pacer.wait(ms);
 }

@@ -7,6 +7,11 @@
 // A write that fails, or finds no room within the port's write bound (a
 // line that is gone), stops the session: every later slot is skipped and
 // the code 40 is kept until the sender closes the port and returns it.
+//
+// A write only puts its byte in the port's output queue. On a line slower
+// than the 1 ms slots (9600 baud 8N2 takes 1.146 ms a byte) the queue grows
+// during a long message; a fixed wait first lets it go out, so that the
+// panel sees the wait as a quiet line, as the sender's timeline means.
 
 #include "common/clock.h"
 #include "panel_link/serial/serialport.h"

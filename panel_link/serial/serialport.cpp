@@ -60,6 +60,13 @@ std::int32_t SerialPort::discardInput()
     return outcome(m_device->discardInput());
 }
 
+std::int32_t SerialPort::waitUntilSent()
+{
+    if (!m_device)
+        return outcome(serial::Status::failure(serial::Fault::Closed));
+    return outcome(m_device->waitUntilSent(m_writeBound));
+}
+
 int SerialPort::releaseDescriptor()
 {
     if (!m_device)

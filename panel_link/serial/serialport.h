@@ -50,6 +50,10 @@ public:
     ReadOutcome read(std::span<std::uint8_t> buffer, std::chrono::milliseconds firstByteWait);
     // Throws away what has arrived and not been read; 0 or 40.
     std::int32_t discardInput();
+    // Waits until what was written has left on the line (a write only fills
+    // the output queue); 0, or 40 when the queue stood still for the write
+    // bound or the device is gone.
+    std::int32_t waitUntilSent();
 
     // The cause of the last failed call (ok when none failed).
     const lumiscroll::serial::Status& lastFault() const { return m_lastFault; }

@@ -66,6 +66,10 @@ public:
     {
         return step(DeviceStep::Write, [&] {
             m_port.written.insert(m_port.written.end(), bytes.begin(), bytes.end());
+            if (m_port.byteTime.count() > 0 && m_clock) {
+                for (std::size_t i = 0; i < bytes.size(); ++i)
+                    m_port.lineFreeUs = std::max(m_clock->nowMs() * 1000, m_port.lineFreeUs) + m_port.byteTime.count();
+            }
             if (m_port.onWrite) {
                 for (std::uint8_t b : bytes)
                     m_port.onWrite(m_port, b);
@@ -87,6 +91,16 @@ public:
     Status discardInput() override
     {
         return step(DeviceStep::DiscardInput, [&] { m_port.incoming.clear(); });
+    }
+    Status waitUntilSent(std::chrono::milliseconds) override
+    {
+        if (m_closed)
+            return Status::failure(Fault::Closed);
+        if (m_port.vanished)
+            return Status::failure(Fault::Vanished);
+        if (m_clock && m_port.lineFreeUs > m_clock->nowMs() * 1000)
+            m_clock->sleepUntilMs((m_port.lineFreeUs + 999) / 1000);
+        return {};
     }
 
     int releaseDescriptor() override

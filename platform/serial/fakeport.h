@@ -68,6 +68,12 @@ struct FakePort {
     // Called for every byte written, after it is kept: a test's panel can
     // note the time or queue an answer.
     std::function<void(FakePort&, std::uint8_t)> onWrite;
+    // With a byte time (and the backend's clock) the line sends each byte
+    // written that long after the one before, or after its write on an idle
+    // line: lineFreeUs is when the last has gone, which waitUntilSent waits
+    // for on the clock.
+    std::chrono::microseconds byteTime{0};
+    std::int64_t lineFreeUs = 0;
     // From now on every call of an open device fails with Vanished.
     bool vanished = false;
 

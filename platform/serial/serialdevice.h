@@ -13,9 +13,10 @@
 // is a result with no bytes, not a failure.
 //
 // Time: nothing waits without a bound. Opening never waits for a carrier, a
-// write waits at most its stall bound for room in the output queue, a read
-// at most its first-byte wait. Bounds are real time (the waits are the
-// kernel's).
+// write waits at most its stall bound for room in the output queue, a wait
+// for the queue to go out at most its stall bound while the queue does not
+// shrink, a read at most its first-byte wait. Bounds are real time (the
+// waits are the kernel's).
 //
 // Threads: a device object is used by one thread at a time; a backend may
 // open devices from any thread.
@@ -157,6 +158,10 @@ public:
     // firstByteWait for the first byte.
     virtual ReadResult read(std::span<std::uint8_t> buffer, std::chrono::milliseconds firstByteWait) = 0;
     virtual Status discardInput() = 0;
+    // Waits until everything written has left on the line: a write only
+    // puts its bytes in the output queue. TimedOut when the queue does not
+    // shrink for stallBound.
+    virtual Status waitUntilSent(std::chrono::milliseconds stallBound) = 0;
 
     // Hands the open descriptor to the caller, who owns it from then on;
     // the object is closed afterwards. -1 when it was not open.

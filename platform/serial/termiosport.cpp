@@ -6,6 +6,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -215,6 +216,7 @@ public:
 
     Status write(std::span<const std::uint8_t> bytes, std::chrono::milliseconds stallBound) override;
     ReadResult read(std::span<std::uint8_t> buffer, std::chrono::milliseconds firstByteWait) override;
+    Status waitUntilSent(std::chrono::milliseconds stallBound) override;
 
     Status discardInput() override
     {
@@ -466,6 +468,37 @@ Status TermiosDevice::write(std::span<const std::uint8_t> bytes, std::chrono::mi
         return deviceFault(errno);
     }
     return {};
+}
+
+Status TermiosDevice::waitUntilSent(std::chrono::milliseconds stallBound)
+{
+    if (m_fd < 0)
+        return failure(Fault::Closed);
+    // tcdrain would wait without a bound: the queue is watched instead, and
+    // a queue that still shrinks is never cut off. (A pseudo-terminal
+    // reports no queue.)
+    int last = -1;
+    Clock::time_point deadline = Clock::now() + stallBound;
+    for (;;) {
+        int queued = 0;
+        if (::ioctl(m_fd, TIOCOUTQ, &queued) != 0)
+            return deviceFault(errno);
+        if (queued <= 0)
+            return {};
+        if (hungUp())
+            return failure(Fault::Vanished);
+        const Clock::time_point now = Clock::now();
+        if (queued != last) {
+            last = queued;
+            deadline = now + stallBound;
+        } else if (now >= deadline) {
+            return failure(Fault::TimedOut);
+        }
+        // About the time the queue takes at 9600 baud, in steps short enough
+        // that the wait ends soon after the last byte.
+        const auto step = std::min(std::chrono::milliseconds(queued + 1), std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(step);
+    }
 }
 
 ReadResult TermiosDevice::read(std::span<std::uint8_t> buffer, std::chrono::milliseconds firstByteWait)

@@ -13,13 +13,15 @@ constexpr int kExitNoTerminal = 1;
 constexpr int kExitUsage = 2;
 
 const char* const kUsage =
-    "usage: panel_emulator [--answer ready|silent|wrong] [--end-chars N] [--count N]\n"
-    "Emulates a panel on a pseudo-terminal and prints every message it receives.\n";
+    "usage: panel_emulator [--answer ready|silent|wrong] [--end-chars N] [--count N] [--line-rate]\n"
+    "Emulates a panel on a pseudo-terminal and prints every message it receives;\n"
+    "with --line-rate it takes the bytes no faster than a 9600 baud 8N2 line brings them.\n";
 
 struct Settings {
     PanelEmulator::Answer answer = PanelEmulator::Answer::Ready;
     int endChars = -1;
     std::optional<int> count;
+    bool lineRate = false;
     bool help = false;
 };
 
@@ -40,6 +42,10 @@ std::optional<Settings> parse(const QStringList& args, QString& error)
         const QString& arg = args[i];
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             s.help = true;
+            continue;
+        }
+        if (arg == QLatin1String("--line-rate")) {
+            s.lineRate = true;
             continue;
         }
         if (i + 1 >= args.size()) {
@@ -94,6 +100,8 @@ int EmulatorCommandLine::execute(const QStringList& arguments)
     }
     PanelEmulator::Options options;
     options.expectedEndChars = settings->endChars;
+    if (settings->lineRate)
+        options.byteTime = PanelEmulator::kPanelLineByteTime;
     PanelEmulator emulator(options);
     emulator.setAnswer(settings->answer);
     if (!emulator.start(&error)) {

@@ -2,7 +2,7 @@
 // The panel emulator program: starts an emulator, prints the terminal the
 // suite should open, then one line per message it receives.
 //
-//   panel_emulator [--answer ready|silent|wrong] [--end-chars N] [--count N]
+//   panel_emulator [--answer ready|silent|wrong] [--end-chars N] [--count N] [--line-rate]
 //
 // It runs until interrupted, or until --count messages have arrived.
 

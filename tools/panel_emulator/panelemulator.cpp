@@ -180,7 +180,12 @@ void PanelEmulator::run()
         if (fds[1].revents != 0)
             break;
         if (ready > 0 && (fds[0].revents & POLLIN)) {
-            readAvailable();
+            if (m_options.byteTime.count() > 0) {
+                if (!takeAtLineRate())
+                    break;
+            } else {
+                readAvailable();
+            }
         } else {
             closeQuietMessage();
             // A line in error (it should not happen while the emulator holds
@@ -206,6 +211,31 @@ void PanelEmulator::readAvailable()
     m_lastByteNs = t;
     std::lock_guard lock(m_mutex);
     m_strayBytes = m_decoder.strayBytes();
+}
+
+bool PanelEmulator::takeAtLineRate()
+{
+    // The byte started on the wire when the one before it ended, or now when
+    // the line was idle; it is taken once all of it has come.
+    const std::int64_t start = m_lineBusy ? m_lastByteNs : nowNs();
+    const std::int64_t done = start + m_options.byteTime.count();
+    for (std::int64_t now = nowNs(); now < done; now = nowNs()) {
+        const std::int64_t left = done - now;
+        const timespec wait{static_cast<time_t>(left / 1000000000), static_cast<long>(left % 1000000000)};
+        pollfd wake{m_wakeRead, POLLIN, 0};
+        if (::ppoll(&wake, 1, &wait, nullptr) > 0)
+            return false;
+    }
+    char byte = 0;
+    if (::read(m_master, &byte, 1) != 1)
+        return true;
+    m_decoder.push(static_cast<std::uint8_t>(byte), done);
+    m_lastByteNs = done;
+    pollfd more{m_master, POLLIN, 0};
+    m_lineBusy = ::poll(&more, 1, 0) > 0 && (more.revents & POLLIN);
+    std::lock_guard lock(m_mutex);
+    m_strayBytes = m_decoder.strayBytes();
+    return true;
 }
 
 void PanelEmulator::closeQuietMessage()

@@ -39,7 +39,16 @@ public:
         // is closed, and before one cut in the middle is given up.
         std::chrono::milliseconds quietTime{100};
         std::chrono::milliseconds stallTime{1000};
+        // A pseudo-terminal has no baud rate: with a byte time the emulator
+        // takes one byte at a time, each a byte time after the one before
+        // (or after it came, on an idle line), as the bytes reach a panel on
+        // a real line; what the suite writes faster waits in the terminal.
+        std::chrono::nanoseconds byteTime{0};
     };
+
+    // A byte on the suite's line: a start bit, 8 data bits, no parity and 2
+    // stop bits at 9600 baud.
+    static constexpr std::chrono::nanoseconds kPanelLineByteTime{11 * 1000000000LL / 9600};
 
     PanelEmulator();
     explicit PanelEmulator(Options options);
@@ -61,6 +70,9 @@ public:
     // Called on the reader thread for every message as it is closed.
     void setMessageHandler(std::function<void(const DecodedMessage&)> handler);
 
+    // The clock the arrival times are stamped on, in nanoseconds.
+    std::int64_t clockNs() const { return nowNs(); }
+
     std::vector<DecodedMessage> messages() const;
     std::size_t messageCount() const;
     // Waits until at least count messages have arrived; false on time-out.
@@ -78,6 +90,9 @@ public:
 private:
     void run();
     void readAvailable();
+    // One byte as the line delivers it; false when the emulator is stopped
+    // while it waits.
+    bool takeAtLineRate();
     void answerRequest();
     void closeQuietMessage();
     void collect();
@@ -95,6 +110,9 @@ private:
     // Reader-thread state.
     StreamDecoder m_decoder;
     std::int64_t m_lastByteNs = 0;
+    // At the line rate: whether a byte waited when the last one was done, so
+    // that the next one follows it without a gap.
+    bool m_lineBusy = false;
 
     mutable std::mutex m_mutex;
     mutable std::condition_variable m_arrived;

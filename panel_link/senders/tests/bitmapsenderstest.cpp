@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 namespace wirelink::test {
 namespace {
 
@@ -59,6 +63,27 @@ TEST_F(BitmapSendersTest, testPictureGoesBandByBandToConsecutiveAddresses)
     // InterDelay lies between the end bytes of a band and the next band.
     const auto firstOfBand2 = static_cast<std::size_t>(3 + bandBody + 2);
     EXPECT_EQ(writeTimes()[firstOfBand2] - writeTimes()[firstOfBand2 - 1], 1 + 30);
+}
+
+TEST_F(BitmapSendersTest, testOnALineSlowerThanTheSlotsAWaitBeginsOnceTheBytesHaveGone)
+{
+    // 9600 baud 8N2: 1.146 ms a byte, more than the 1 ms slot.
+    port().byteTime = std::chrono::microseconds(1146);
+    const QString file = document(QStringLiteral("p.pct"), builders::pictureDocument(kFourRowColour));
+    ASSERT_EQ(sendPicture(file, kFourRowColour), 0);
+    // When each byte has gone out on the line.
+    std::vector<double> gone;
+    double lineFree = 0;
+    for (std::int64_t written : writeTimes()) {
+        lineFree = std::max(lineFree, static_cast<double>(written)) + 1.146;
+        gone.push_back(lineFree);
+    }
+    const auto lastOfBand1 = static_cast<std::size_t>(3 + 36 * 12 * 2 + 2 - 1);
+    // A band leaves the line well after its last write...
+    EXPECT_GT(gone[lastOfBand1] - static_cast<double>(writeTimes()[lastOfBand1]), 100);
+    // ...and the panel sees the whole InterDelay between it and the next.
+    EXPECT_GE(static_cast<double>(writeTimes()[lastOfBand1 + 1]) - gone[lastOfBand1], 30);
+    EXPECT_EQ(port().opens, port().closes);
 }
 
 TEST_F(BitmapSendersTest, testMissingPictureWithSynchroReturns128AndSendsNoMark)

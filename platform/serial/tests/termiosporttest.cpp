@@ -198,6 +198,8 @@ TEST_F(TermiosPortTest, testEveryByteValuePassesUnchangedBothWays)
     ASSERT_TRUE(device);
     const std::vector<std::uint8_t> bytes = allByteValues();
     ASSERT_TRUE(device->write(bytes, 1000ms).ok());
+    // A pseudo-terminal keeps no output queue: nothing is left to go out.
+    EXPECT_TRUE(device->waitUntilSent(1000ms).ok());
     const QByteArray far = pty.readFromMaster(256, 2000ms);
     ASSERT_EQ(far.size(), 256);
     EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), reinterpret_cast<const std::uint8_t*>(far.constData())));
@@ -258,6 +260,7 @@ TEST_F(TermiosPortTest, testCloseHappensOnceAndLaterCallsFail)
     const std::uint8_t byte = 0;
     EXPECT_EQ(device->readLineState(state).fault, Fault::Closed);
     EXPECT_EQ(device->write({&byte, 1}, 10ms).fault, Fault::Closed);
+    EXPECT_EQ(device->waitUntilSent(10ms).fault, Fault::Closed);
     EXPECT_EQ(device->releaseDescriptor(), -1);
     // A descriptor opened now may get the old number; the closed device must
     // leave it alone.

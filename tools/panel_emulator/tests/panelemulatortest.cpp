@@ -191,6 +191,29 @@ TEST_F(PanelEmulatorTest, testKeepsWhatEachSlotHolds)
     EXPECT_FALSE(m_emulator->slotContent(MessageKind::Shot, 20, 3));
 }
 
+TEST(PanelEmulatorLineRateTest, testBytesWrittenAtOnceArriveAByteTimeApart)
+{
+    PanelEmulator::Options options;
+    options.expectedEndChars = 2;
+    options.byteTime = PanelEmulator::kPanelLineByteTime;
+    PanelEmulator emulator(options);
+    ASSERT_TRUE(emulator.start());
+    const QByteArray message =
+        protocol::stringMessage(20, 1, wirelink::compileCommandString(u"\"The line is slower than the sender\"").bytes, 2);
+    {
+        Line line(emulator.portPath());
+        ASSERT_TRUE(line.isOpen());
+        line.write(message);
+    }
+    ASSERT_TRUE(emulator.waitForMessages(1, kPatience));
+    const DecodedMessage m = emulator.messages().front();
+    EXPECT_TRUE(m.wellFormed()) << m.problem.toStdString();
+    ASSERT_EQ(m.arrivalNs.size(), static_cast<std::size_t>(message.size()));
+    // Written in one go, the bytes follow each other on the line without a gap.
+    for (std::size_t i = 1; i < m.arrivalNs.size(); ++i)
+        EXPECT_EQ(m.arrivalNs[i] - m.arrivalNs[i - 1], PanelEmulator::kPanelLineByteTime.count()) << i;
+}
+
 TEST(PanelEmulatorQuietLineTest, testMessageClosesWhenTheLineGoesQuiet)
 {
     // Without knowing EndChars the emulator closes a message when the line
