@@ -97,6 +97,45 @@ void EditorController::panelRegistry()
     m_commands.panelRegistry(m_shell.communication, m_shell.head.panelCode, languageIndex(), m_shell.errorCode);
 }
 
+void EditorController::startSimulator()
+{
+    startProgram(suiteProgram(m_environment.programsFolder, lumiscroll::SuiteProgram::Mirage),
+                 {m_shell.sendCopyFile(), QStringLiteral("/z:") + QString::number(m_shell.settings().simulZoom)});
+}
+
+bool EditorController::writeSendCopy()
+{
+    if (m_shell.writeSendCopyFile())
+        return true;
+    m_window.warning(lumiscroll::pick(language(), QStringLiteral("The send copy could not be written: "),
+                                      QStringLiteral("Kopiu na odoslanie sa nepodarilo zapisat: ")) +
+                     wirelink::documents::nativePath(m_shell.sendCopyFile()));
+    return false;
+}
+
+std::optional<std::int32_t> EditorController::askForPanelModel()
+{
+    const std::int32_t remembered = m_shell.head.panelCode;
+    std::int32_t code = remembered;
+    ModelDialogRequest request;
+    request.reserved = 0;
+    request.catalogOnly = false;
+    request.root = lumiscroll::registry::Root::CurrentUser;
+    request.panelModelsKey = m_shell.traits().settingsKey + QStringLiteral("\\PanelModels");
+    request.progDir = m_shell.programFolder();
+    request.language = languageIndex();
+    m_window.selectPanelModel(code, request, m_shell.errorCode);
+    if (code == remembered)
+        return std::nullopt;
+    return code;
+}
+
+void EditorController::reportUnknownModel()
+{
+    m_shell.communication.address = 0;
+    showError(261, m_shell.errorCode, {QStringLiteral("in catalog file"), QString(), QString(), QString()});
+}
+
 void EditorController::startProgram(const QString& program, const QStringList& arguments)
 {
     const std::optional<ProgramStart> start = programStart(program, arguments, m_shell.programFolder());

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace messageediting {
 
@@ -77,8 +78,14 @@ public:
     void showError(std::int32_t code, std::int32_t detail, const std::array<QString, 4>& texts);
     // Starts program without waiting, or tells the operator why it cannot.
     void startProgram(const QString& program, const QStringList& arguments);
+    // The simulator on the send copy, with the zoom of the settings.
+    void startSimulator();
     // A warning box with OK.
     void warn(const QString& text) { m_window.warning(text); }
+    // Rewrites the send copy before a send or simulation (a stale one would
+    // send something other than the window shows); tells the operator and
+    // answers false when it cannot.
+    bool writeSendCopy();
 
 protected:
     // The document was set up anew or read (dataRead: its lists can be
@@ -87,6 +94,13 @@ protected:
 
     PanelLibrary& panels() { return m_panels; }
     WindowLibrary& window() { return m_window; }
+
+    // The model dialog on the document's panel code: the code chosen, or
+    // nothing when it is the one the document has.
+    std::optional<std::int32_t> askForPanelModel();
+    // After the choice of a code the model table does not know: no address,
+    // and error 261 "in catalog file".
+    void reportUnknownModel();
 
 private:
     void showOpenOutcome(const OpenOutcome& outcome);

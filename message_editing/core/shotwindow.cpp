@@ -44,13 +44,6 @@ QString multiRowRefused(lumiscroll::Language language)
                                            "Zvolte prosim panel s vyskou 8 alebo 10 bodov."));
 }
 
-QString sendCopyNotWritten(const QString& path, lumiscroll::Language language)
-{
-    return lumiscroll::pick(language, QStringLiteral("The send copy could not be written: "),
-                            QStringLiteral("Kopiu na odoslanie sa nepodarilo zapisat: ")) +
-           docs::nativePath(path);
-}
-
 } // namespace
 
 WallLayout bricksWallLayout(int windowWidth, int firstLeft)
@@ -253,11 +246,8 @@ void ShotWindow::editBricks()
 std::optional<std::int32_t> ShotWindow::send(DocumentSend kind)
 {
     DocumentShell& s = shell();
-    // A stale send copy would send something other than the window shows.
-    if (kind != DocumentSend::Bricks && !s.writeSendCopyFile()) {
-        window().warning(sendCopyNotWritten(s.sendCopyFile(), language()));
+    if (kind != DocumentSend::Bricks && !writeSendCopy())
         return std::nullopt;
-    }
     SendAllParams params = sendParams();
     sendwise::core::BrickSlots& slots = params.Bricks;
     if (kind != DocumentSend::Bricks)
@@ -273,8 +263,7 @@ std::optional<std::int32_t> ShotWindow::send(DocumentSend kind)
     params.Send = kind != DocumentSend::Simulate;
     const std::int32_t result = panels().sendAll(params);
     if (kind == DocumentSend::Simulate && result == 0)
-        startProgram(suiteProgram(environment().programsFolder, lumiscroll::SuiteProgram::Mirage),
-                     {s.sendCopyFile(), QStringLiteral("/z:") + QString::number(s.settings().simulZoom)});
+        startSimulator();
     return result;
 }
 
@@ -282,21 +271,12 @@ void ShotWindow::chooseModel()
 {
     DocumentShell& s = shell();
     const std::int32_t remembered = s.head.panelCode;
-    std::int32_t code = remembered;
-    ModelDialogRequest request;
-    request.reserved = 0;
-    request.catalogOnly = false;
-    request.root = lumiscroll::registry::Root::CurrentUser;
-    request.panelModelsKey = s.traits().settingsKey + QStringLiteral("\\PanelModels");
-    request.progDir = s.programFolder();
-    request.language = languageIndex();
-    window().selectPanelModel(code, request, s.errorCode);
-    if (code == remembered)
+    const std::optional<std::int32_t> code = askForPanelModel();
+    if (!code)
         return;
-    if (!s.setPanelCode(code)) {
-        s.communication.address = 0;
+    if (!s.setPanelCode(*code)) {
         s.shotBricks.fill(docs::kNoBrick);
-        showError(261, s.errorCode, {QStringLiteral("in catalog file"), QString(), QString(), QString()});
+        reportUnknownModel();
     } else if (s.multiRowFlag) {
         s.setPanelCode(remembered);
         window().warning(multiRowRefused(language()));

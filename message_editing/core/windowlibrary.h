@@ -10,6 +10,7 @@
 #include "platform/registry/registry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,23 @@ struct EditBricksRequest {
     std::int32_t language = 0;
 };
 
+// The six slots of each row of a page document (pictures 1-3, fonts 1-3),
+// in and out.
+struct PageBricksRequest {
+    QStringList bricks;
+    std::int32_t rowCount = 0;
+    std::int32_t brickSets = 1;
+    std::int32_t currentRow = 1;
+    std::int32_t reserved = 1;
+    std::int32_t panelCode = 0;
+    std::int32_t reserved2 = 0;
+    bool fontsToo = false;
+    lumiscroll::registry::Root root = lumiscroll::registry::Root::CurrentUser;
+    QString registryKey;
+    bool modified = false;
+    std::int32_t language = 0;
+};
+
 // An open dialog for a brick: filter, file name, initial folder.
 struct FileDialogRequest {
     QString filter;
@@ -77,6 +95,8 @@ public:
     virtual void warning(const QString& text) = 0;
     // Starts without waiting; false when it could not.
     virtual bool startProgram(const ProgramStart& start) = 0;
+    // MLEditBricks.
+    virtual void editPageBricks(PageBricksRequest& request, std::int32_t& errorCode) = 0;
 };
 
 } // namespace messageediting

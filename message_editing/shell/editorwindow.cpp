@@ -15,7 +15,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace messageediting {
@@ -34,6 +36,25 @@ void setHelpTopic(QObject* object, int topic)
 int helpTopicOf(const QObject* object)
 {
     return object == nullptr ? 0 : object->property(kHelpTopicProperty).toInt();
+}
+
+// A small picture for a tool button without a standard one.
+QIcon letterIcon(const QString& letters)
+{
+    QPixmap pixmap(26, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(QColor(235, 235, 220));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 25, 19), 3, 3);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(150, 20, 20));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, letters);
+    return QIcon(pixmap);
 }
 
 } // namespace
@@ -119,6 +140,11 @@ void MessageEditorForm::createShellActions()
     addItem(nullptr, "SendTimeDateMenuItem", 81, [this] { command([this] { controller().sendTimeDate(); }); });
     addItem(nullptr, "ClearPanelMenuItem", 82, [this] { command([this] { controller().clearPanel(); }); });
 
+    QAction* formHelp = addItem(nullptr, "FormHelpAction", 0, [this] { showFormHelp(); });
+    formHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    formHelp->setShortcutContext(Qt::WindowShortcut);
+    addAction(formHelp);
+
     addItem(nullptr, "ProgramHelpMenuItem", m_profile.helpTopic, [this] { showHelp(m_profile.helpTopic); });
     addItem(nullptr, "LxHelpMenuItem", 121, [this] { showHelp(1); });
     addItem(nullptr, "AboutMenuItem", 124, [this] { aboutCommand(); });
@@ -174,8 +200,20 @@ QToolBar* MessageEditorForm::addToolRow()
     tools->setFloatable(false);
     tools->setFixedHeight(m_profile.toolBarHeight);
     tools->toggleViewAction()->setEnabled(false);
+    setHelpTopic(tools, m_profile.toolBarHelpTopic);
     watchForPasteCheck(tools);
     return tools;
+}
+
+void MessageEditorForm::setToolIcons(std::span<const ToolIcon> lettered)
+{
+    QStyle* look = style();
+    action("NewMenuItem")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    action("OpenMenuItem")->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
+    action("SaveMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    action("ProgramHelpMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+    for (const ToolIcon& icon : lettered)
+        action(icon.action)->setIcon(letterIcon(QString::fromLatin1(icon.letters)));
 }
 
 void MessageEditorForm::addStatusPanels()
@@ -355,6 +393,20 @@ void MessageEditorForm::aboutCommand()
 void MessageEditorForm::showHelp(int topic)
 {
     sendwise::showHelpTopic(topic, controller().languageIndex(), this);
+}
+
+int MessageEditorForm::focusedHelpTopic() const
+{
+    for (const QWidget* w = QApplication::focusWidget(); w != nullptr && w != this; w = w->parentWidget())
+        if (const int topic = helpTopicOf(w); topic > 0)
+            return topic;
+    return m_profile.formHelpTopic;
+}
+
+void MessageEditorForm::showFormHelp()
+{
+    if (const int topic = focusedHelpTopic(); topic > 0)
+        showHelp(topic);
 }
 
 bool MessageEditorForm::event(QEvent* e)

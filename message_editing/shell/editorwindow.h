@@ -44,6 +44,16 @@ struct WindowProfile {
     std::array<int, 3> statusWidths{}; // 0: takes the rest
     int toolBarHeight = 33;
     int statusBarHeight = 21;
+    // F1 outside the menus: the topic of the focused control or of the tool
+    // bar it sits in, else the form's; 0 where none is given.
+    int formHelpTopic = 0;
+    int toolBarHelpTopic = 0;
+};
+
+// A tool button's action and the letters of its small picture.
+struct ToolIcon {
+    const char* action;
+    const char* letters;
 };
 
 class MessageEditorForm : public QMainWindow {
@@ -61,6 +71,8 @@ public:
     void openChosenFile(const QString& file);
     void saveAsFile(const QString& file);
     void saveCommand();
+    // The topic F1 opens outside the menus (0: none).
+    int focusedHelpTopic() const;
 
 protected:
     MessageEditorForm(const WindowProfile& profile, QWidget* parent);
@@ -93,6 +105,9 @@ protected:
     // Help: the program's item, the suite's item, About.
     void addHelpMenu(int helpTopic, int suiteTopic);
     QToolBar* addToolRow();
+    // New, Open, Save and the program's Help get the standard pictures, the
+    // actions named in lettered their letters.
+    void setToolIcons(std::span<const ToolIcon> lettered);
     // The three status panels with the profile's widths.
     void addStatusPanels();
     void setStatusText(int panel, const QString& text);
@@ -139,6 +154,7 @@ private:
     void commentCommand();
     void aboutCommand();
     void showHelp(int topic);
+    void showFormHelp();
     void applySettingsToWindow();
     void updateZoomItems();
 

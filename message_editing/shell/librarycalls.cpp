@@ -181,11 +181,31 @@ bool SuiteLibraries::startProgram(const ProgramStart& start)
     return QProcess::startDetached(start.program, start.arguments, wirelink::documents::nativePath(start.workingFolder));
 }
 
+std::int32_t SuiteLibraries::mlSendAll(const MLSendAllParams& params)
+{
+    return sendwise::MLSendAll(params);
+}
+
+void SuiteLibraries::editPageBricks(PageBricksRequest& r, std::int32_t& errorCode)
+{
+    QString errorText;
+    sendwise::MLEditBricks(r.bricks, r.rowCount, r.brickSets, r.currentRow, r.reserved, r.panelCode, r.reserved2,
+                           r.fontsToo, r.root, r.registryKey, r.modified, r.language, errorCode, errorText, nullptr,
+                           sendwise::showErrorText);
+}
+
 std::int32_t EffectraShotEditing::edit(std::int32_t panelCode, const QString& workingFile, std::int32_t position,
                                        bool newFlag, const MessageContext& context)
 {
     return effectra::EditMacro(panelCode, workingFile, position, context.reportErrorMode ? 1 : 0,
                                context.errorShowTime, newFlag ? 1 : 0, context.language, context.onError);
+}
+
+std::int32_t EffectraPageEditing::edit(std::int32_t panelCode, const QString& workingFile, std::int32_t position,
+                                       bool newFlag, const MessageContext& context)
+{
+    return effectra::EditMLMacro(panelCode, workingFile, position, context.reportErrorMode ? 1 : 0,
+                                 context.errorShowTime, newFlag ? 1 : 0, context.language, context.onError);
 }
 
 bool SystemClipboard::holds(const QString& mimeType) const

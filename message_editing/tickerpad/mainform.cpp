@@ -12,9 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -114,25 +112,6 @@ struct InsertCommand {
     std::int32_t type;
 };
 
-// A small picture for a tool button without a standard one.
-QIcon letterIcon(const QString& letters)
-{
-    QPixmap pixmap(26, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(60, 60, 60));
-    painter.setBrush(QColor(235, 235, 220));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 25, 19), 3, 3);
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(150, 20, 20));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, letters);
-    return QIcon(pixmap);
-}
-
 QLabel* wallText(QWidget* parent, const QString& name)
 {
     auto* label = new QLabel(parent);
@@ -145,22 +124,9 @@ QLabel* wallText(QWidget* parent, const QString& name)
 } // namespace
 
 TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget* parent)
-    : MessageEditorForm(kProfile, parent),
+    : MessageEditorForm(kProfile, parent), m_suite(libraries, this),
       m_shell(EditorProgram::Tickerpad, lumiscroll::withTrailingSlash(lumiscroll::suiteFolder()))
 {
-    if (libraries.panels == nullptr || libraries.window == nullptr) {
-        m_suite = std::make_unique<SuiteLibraries>(this);
-        libraries.panels = m_suite.get();
-        libraries.window = m_suite.get();
-    }
-    if (libraries.clipboard == nullptr) {
-        m_systemClipboard = std::make_unique<SystemClipboard>();
-        libraries.clipboard = m_systemClipboard.get();
-    }
-    if (libraries.blocks == nullptr) {
-        m_effectra = std::make_unique<EffectraShotEditing>();
-        libraries.blocks = m_effectra.get();
-    }
     EditorEnvironment environment{lumiscroll::registry::currentUser(), QApplication::applicationDirPath(),
                                   sendwise::showErrorText};
     m_window = std::make_unique<ShotWindow>(m_shell, *libraries.blocks, *libraries.clipboard, *libraries.panels,
@@ -267,19 +233,13 @@ void TMainForm::buildMenus()
 void TMainForm::buildToolBar()
 {
     QToolBar* tools = addToolRow();
-    QStyle* look = style();
-    action("NewMenuItem")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    action("OpenMenuItem")->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
-    action("SaveMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    action("ProgramHelpMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
-    const std::pair<const char*, const char*> lettered[] = {
+    const ToolIcon lettered[] = {
         {"CutRowMenuItem", "Cut"},        {"CopyRowMenuItem", "Cpy"},        {"PasteRowMenuItem", "Pst"},
         {"EditRowMenuItem", "Ed"},        {"MovingTextInsertMenuItem", "Mv"}, {"StayTextInsertMenuItem", "St"},
         {"NormalFlashInsertMenuItem", "Fl"}, {"SendAllMenuItem", "All"},     {"SendShotMenuItem", "Sht"},
         {"SynchroMenuItem", "Syn"},       {"ClearPanelMenuItem", "Clr"},
     };
-    for (const auto& [name, letters] : lettered)
-        action(name)->setIcon(letterIcon(QString::fromLatin1(letters)));
+    setToolIcons(lettered);
     tools->addActions({action("NewMenuItem"), action("OpenMenuItem"), action("SaveMenuItem")});
     tools->addSeparator();
     tools->addActions({action("CutRowMenuItem"), action("CopyRowMenuItem"), action("PasteRowMenuItem")});
