@@ -67,4 +67,24 @@ QString programListEntryKey()
     return QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumiscroll");
 }
 
+bool isSuiteOwnedKey(registry::Root root, const QString& path)
+{
+    if (isProductKey(path))
+        return true;
+    switch (root) {
+    case registry::Root::CurrentUser:
+        return registry::keypath::isSameOrBelow(path, programListEntryKey());
+    case registry::Root::ClassesRoot: {
+        static const QStringList kExtensions = {QStringLiteral(".sht"), QStringLiteral(".mls"), QStringLiteral(".fbm"),
+                                                QStringLiteral(".pct"), QStringLiteral(".bld")};
+        const QString first = path.section(registry::keypath::kSeparator, 0, 0);
+        return kExtensions.contains(first, Qt::CaseInsensitive)
+            || (first.startsWith(QStringLiteral("Lumiscroll."), Qt::CaseInsensitive) && first.size() > 11);
+    }
+    case registry::Root::LocalMachine:
+        return false;
+    }
+    return false;
+}
+
 } // namespace lumiscroll::installation

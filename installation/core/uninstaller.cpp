@@ -276,6 +276,10 @@ void Removal::removeListedKeys(const RemovalRoot& root)
             refuse(line, "names no key below the root");
             continue;
         }
+        if (!isSuiteOwnedKey(root.storeRoot, *path)) {
+            refuse(line, "not one of the suite's own keys");
+            continue;
+        }
         const registry::Result<registry::Key> key = rootKey.openSubkey(*path);
         // A key that is gone is passed over; one that has subkeys stays.
         if (!key.ok() || !key->subkeyNames().isEmpty())

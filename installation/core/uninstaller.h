@@ -15,7 +15,8 @@
 //   - shortcuts are ".desktop" files below a shell folder, and program group
 //     folders lie below a shell folder, whose own folder always stays;
 //   - no path is followed through a symbolic link;
-//   - a registry key is removed only when it has no subkeys, never a root.
+//   - a registry key is removed only when it is one of the suite's own keys
+//     (installnames.h) and has no subkeys, never a root.
 // Log lines the rule keeps from being touched are reported, not removed.
 //
 // Eraser is started only after a removal that ran, from a copy in a private

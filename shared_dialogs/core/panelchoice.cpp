@@ -119,11 +119,10 @@ void PanelChoice::fill(Mode mode, const QStringList& openPorts, const PanelDirec
 {
     m_mode = mode;
 
-    // A port or address the lists do not offer gives way to their first
-    // item once the user chooses by port; by name the panel decides.
-    m_ports = openPorts;
-    if (m_ports.isEmpty())
-        m_ports.append(QString::fromLatin1(lumiscroll::serial::kDefaultPortName));
+    // A port the system does not report now stays as it is; an address the
+    // list does not offer gives way to its first item once the user chooses
+    // by port. By name the panel decides.
+    m_ports = portItemsKeeping(openPorts, m_port);
     m_portIndex = std::max(0, indexIn(m_ports, m_port));
 
     const QStringList addresses = addressItems();
@@ -183,6 +182,16 @@ void PanelChoice::chooseFirst(int index, const PanelDirectory& panels)
         m_secondIndex = index;
         readCurrentPanel(panels);
     }
+}
+
+void PanelChoice::typePort(const QString& port)
+{
+    if (m_mode != Mode::PortAndAddress || port.isEmpty())
+        return;
+    m_portIndex = portItemAdding(m_ports, port);
+    m_firstList = m_ports;
+    m_firstIndex = m_portIndex;
+    m_port = port;
 }
 
 void PanelChoice::chooseAddress(int index)

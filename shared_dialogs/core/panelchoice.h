@@ -99,6 +99,9 @@ public:
     // the address list (by port only).
     void chooseFirst(int index, const PanelDirectory& panels);
     void chooseAddress(int index);
+    // By port only: a port the user typed (checked by the window) joins
+    // the port list and becomes current.
+    void typePort(const QString& port);
 
     const QString& port() const { return m_port; }
     std::int32_t address() const { return m_address; }

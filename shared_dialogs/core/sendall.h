@@ -7,6 +7,7 @@
 // steps run and are tested without a display.
 
 #include "common/errorproc.h"
+#include "shared_dialogs/core/choiceitems.h"
 #include "shared_dialogs/core/panelchoice.h"
 #include "shared_dialogs/core/panelregistry.h"
 
@@ -181,6 +182,13 @@ public:
 
     void chooseFirst(int index) { m_choice.chooseFirst(index, *m_panels); }
     void chooseAddress(int index) { m_choice.chooseAddress(index); }
+    void typePort(const QString& port)
+    {
+        if (mode() != ByPort || port.isEmpty())
+            return;
+        portItemAdding(m_ports, port);
+        m_choice.typePort(port);
+    }
 
     QString port() const { return m_choice.port(); }
     std::int32_t address() const { return m_choice.address(); }

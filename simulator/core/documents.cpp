@@ -4,6 +4,7 @@
 
 #include "common/exportframe.h"
 #include "common/textfile.h"
+#include "common/wholefile.h"
 #include "effectra/macrocompiler.h"
 #include "panel_link/documents/documentresults.h"
 #include "panel_link/documents/heads.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -60,12 +60,12 @@ QString quoted(const QString& path)
 void checkRowBricks(const RowSlots& slots, int language)
 {
     for (int i = 0; i < 3; ++i) {
-        if (isBrick(slots[i]) && !QFileInfo::exists(native(slots[i])))
+        if (isBrick(slots[i]) && !lumiscroll::isRegularFile(native(slots[i])))
             fail(text(language, "Picture file not found.", "Obrazkovy subor nebol najdeny.") + u'\n'
                  + quoted(native(slots[i])));
     }
     for (int i = 3; i < 6; ++i) {
-        if (slots[i] != docs::kNoBrick && !slots[i].isEmpty() && !QFileInfo::exists(native(slots[i])))
+        if (slots[i] != docs::kNoBrick && !slots[i].isEmpty() && !lumiscroll::isRegularFile(native(slots[i])))
             fail(text(language, "Font file not found.", "Subor pisma nebol najdeny.") + u'\n'
                  + quoted(native(slots[i])));
     }
@@ -375,10 +375,9 @@ RowCompileResult compileRowFile(const QString& inputFile, const QString& playFil
     RowCompileResult result;
     result.result = compiled.result;
     // Whatever happened, the stream ends with the restart byte.
-    QSaveFile out(playFile);
     QByteArray bytes = compiled.bytes;
     bytes.append(char(192));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!lumiscroll::replaceFile(playFile, bytes)) {
         result.result = result.result ? result.result : 270;
         result.message = QStringLiteral("Cannot write ") + playFile;
         return result;
@@ -398,10 +397,11 @@ SimulatorDocument::SimulatorDocument()
 
 bool isPageDocument(const QString& documentPath)
 {
-    QFile file(documentPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.readLine(4096).contains("Folionaut");
+    const lumiscroll::FileReadResult read = lumiscroll::readRegularFile(documentPath, lumiscroll::kMaxTextFileBytes);
+    QByteArray firstLine = read.bytes.left(4095);
+    if (const qsizetype end = firstLine.indexOf('\n'); end >= 0)
+        firstLine.truncate(end);
+    return firstLine.contains("Folionaut");
 }
 
 OpenResult openShot(const QString& documentPath, SimulatorDocument& document, const OpenContext& context)

@@ -6,16 +6,25 @@
 #include "installation/setup/forms/messageboxprompt.h"
 #include "installation/setup/forms/setupapplication.h"
 
+#include "common/programarguments.h"
+
 #include <QApplication>
 #include <QDir>
+#include <QMessageBox>
 
 #include <unistd.h>
 
 int main(int argc, char** argv)
 {
     using namespace lumiscroll::installation;
-    QApplication app(argc, argv);
+    // Setup reads no command line: the toolkit's options are not read from it.
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
     QApplication::setApplicationDisplayName(QStringLiteral("Lumiscroll Setup"));
+    if (arguments.reportRefusal()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Lumiscroll Setup"), arguments.refusal());
+        return 1;
+    }
     QApplication::setQuitOnLastWindowClosed(false);
 
     MessageBoxPrompt prompt;

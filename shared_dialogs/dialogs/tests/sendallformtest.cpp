@@ -23,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QProgressBar>
@@ -248,6 +249,29 @@ TEST_F(SendAllFormTest, testChoiceByNameSendsToTheRegisteredPanel)
     EXPECT_TRUE(chose);
     EXPECT_TRUE(shotAt(21, 3));
 
+}
+
+TEST_F(SendAllFormTest, testPortTypedInTheChoiceIsWhereTheSendGoes)
+{
+    params.CheckSyntax = false;
+    params.PortRequest = true;
+    params.DfltPortRequestMode = false;
+    params.Port = QStringLiteral("ttyUSB9"); // stored, unplugged now
+
+    whenWindowShown(kForm, [&](QWidget* form) {
+        auto* ports = getChild<QComboBox>(form, QStringLiteral("SDPortComboBox"));
+        ASSERT_NE(ports, nullptr);
+        EXPECT_EQ(ports->currentText(), QStringLiteral("ttyUSB9")) << "a stored port is kept";
+        ASSERT_TRUE(ports->isEditable());
+        ports->lineEdit()->selectAll();
+        typeText(ports->lineEdit(), emulator.portPath());
+        saveScreenshot(form, QStringLiteral("TSDMainForm_choice_typed_port"));
+        // Enter takes the typed port, then sends (Send is the default button).
+        QTest::keyClick(ports->lineEdit(), Qt::Key_Return);
+        EXPECT_FALSE(form->isVisible());
+    });
+    EXPECT_EQ(SendShotAll(samples + QStringLiteral("/welcome.sht"), 1, params), 0);
+    EXPECT_TRUE(shotAt(kAddress, 1));
 }
 
 TEST_F(SendAllFormTest, testCancelledChoiceSendsNothing)

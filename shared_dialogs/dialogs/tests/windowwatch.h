@@ -1,7 +1,8 @@
 #pragma once
 // Watches the send-all window from the event loop (also the nested loops of
 // the modal window): notes each caption it shows with and saves a picture of
-// the window once per caption, and once more while a file is under way.
+// the window once per caption, and once more while a file is under way;
+// counts the event loop's turns while the window is shown.
 
 #include "common/testsupport/guitesthelpers.h"
 
@@ -25,6 +26,7 @@ public:
     }
 
     QStringList captions;
+    int ticksWhileShown = 0;
 
 private:
     void look()
@@ -34,6 +36,7 @@ private:
             m_last.clear();
             return;
         }
+        ++ticksWhileShown;
         if (window->windowTitle() == m_last) {
             // Once per caption also while a file is under way.
             const QString file = lumiscroll::test::textOf(window, QStringLiteral("SDFileNameStaticText"));
