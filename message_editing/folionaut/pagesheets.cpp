@@ -14,7 +14,9 @@
 namespace messageediting::folionaut {
 namespace {
 
-constexpr int kSettingWidth = 130;
+// Settings fields share the width between these bounds.
+constexpr int kSettingMinWidth = 100;
+constexpr int kSettingMaxWidth = 170;
 constexpr int kFontWidth = 120;
 constexpr int kModeWidth = 60;
 constexpr int kColorPanelSize = 16;
@@ -37,6 +39,19 @@ QLineEdit* readOnlyField(QWidget* parent, const QString& name, int width = 0)
     edit->setFocusPolicy(Qt::ClickFocus);
     if (width > 0)
         edit->setFixedWidth(width);
+    return edit;
+}
+
+// A row's text as the panel shows it: lit letters on a dark face, so that
+// every colour of the panels (yellow too) reads; a text without a colour of
+// its own is pale.
+QLineEdit* rowText(QWidget* parent, const QString& name)
+{
+    QLineEdit* edit = readOnlyField(parent, name);
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, QColor(0, 0, 0));
+    palette.setColor(QPalette::Text, QColor(210, 210, 210));
+    edit->setPalette(palette);
     return edit;
 }
 
@@ -63,10 +78,14 @@ QHBoxLayout* settingsRow(QWidget* sheet, PageSheet kind, std::initializer_list<S
         auto* column = new QVBoxLayout;
         column->setSpacing(1);
         column->addWidget(caption(sheet, QString::fromLatin1(s.label)));
-        column->addWidget(readOnlyField(sheet, sheetField(kind, s.role), kSettingWidth));
-        row->addLayout(column);
+        QLineEdit* edit = readOnlyField(sheet, sheetField(kind, s.role));
+        edit->setMinimumWidth(kSettingMinWidth);
+        edit->setMaximumWidth(kSettingMaxWidth);
+        column->addWidget(edit);
+        row->addLayout(column, 1);
     }
-    row->addStretch(1);
+    // Takes only what the fields leave at their widest.
+    row->addStretch(0);
     return row;
 }
 
@@ -144,7 +163,7 @@ void PageSheets::addFontAndTextRow(QWidget* sheet, QGridLayout* grid, PageSheet 
 {
     QLabel* label = caption(sheet, rowLabelName(row));
     QLineEdit* font = readOnlyField(sheet, rowFontField(kind, row), kFontWidth);
-    QLineEdit* text = readOnlyField(sheet, rowTextField(kind, row));
+    QLineEdit* text = rowText(sheet, rowTextField(kind, row));
     grid->addWidget(label, row, 0);
     grid->addWidget(font, row, 1);
     grid->addWidget(text, row, 2);
@@ -205,25 +224,21 @@ void PageSheets::buildColorFlash(QWidget* sheet)
 void PageSheets::buildRolling(QWidget* sheet)
 {
     QVBoxLayout* column = sheetColumn(sheet);
-    QHBoxLayout* settings = settingsRow(
-        sheet, PageSheet::Rolling, {{"SpeedLabel", "Speed"}, {"DirectionLabel", "Direction"}, {"FontLabel", "Font"}});
-    // The stretch ends the row; the colours and the ending come before it.
-    settings->takeAt(settings->count() - 1);
+    column->addLayout(settingsRow(sheet, PageSheet::Rolling,
+                                  {{"SpeedLabel", "Speed"}, {"DirectionLabel", "Direction"}, {"FontLabel", "Font"}}));
+    // The colours and the ending on a line of their own, so that the sheet
+    // fits the narrowest window.
+    QHBoxLayout* second = settingsRow(sheet, PageSheet::Rolling, {{"EndingLabel", "Ending"}});
+    int at = 0;
     for (const auto& [label, panel] : {std::pair{"ColorLabel", kRollingColorPanel},
                                         std::pair{"BackColorLabel", kRollingBackColorPanel}}) {
         auto* box = new QVBoxLayout;
         box->setSpacing(1);
         box->addWidget(caption(sheet, QString::fromLatin1(label)));
         box->addWidget(colorPanel(sheet, panel), 0, Qt::AlignHCenter);
-        settings->addLayout(box);
+        second->insertLayout(at++, box);
     }
-    auto* ending = new QVBoxLayout;
-    ending->setSpacing(1);
-    ending->addWidget(caption(sheet, QStringLiteral("EndingLabel")));
-    ending->addWidget(readOnlyField(sheet, sheetField(PageSheet::Rolling, "Ending"), kSettingWidth));
-    settings->addLayout(ending);
-    settings->addStretch(1);
-    column->addLayout(settings);
+    column->addLayout(second);
     auto* memo = new QPlainTextEdit(sheet);
     memo->setObjectName(kRollingMemo);
     memo->setReadOnly(true);
@@ -330,6 +345,11 @@ void PageSheets::showView(const std::optional<PageView>& view)
         return;
     }
     const int index = static_cast<int>(view->sheet);
+    // Only the sheet shown counts for the size, so that a wide sheet does
+    // not give the others scroll bars.
+    for (int i = 0; i < count(); ++i)
+        widget(i)->setSizePolicy(i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored,
+                                 i == index ? QSizePolicy::Preferred : QSizePolicy::Ignored);
     setCurrentIndex(index);
     QWidget* sheet = widget(index);
     for (auto it = view->texts.cbegin(); it != view->texts.cend(); ++it) {

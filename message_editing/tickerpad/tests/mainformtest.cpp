@@ -6,6 +6,7 @@
 
 #include "message_editing/core/workingfiles.h"
 #include "message_editing/shell/programblock.h"
+#include "message_editing/shell/tests/editorwindowtesting.h"
 
 #include "common/clock.h"
 #include "common/suitefolder.h"
@@ -46,48 +47,14 @@ using sendwise::core::CommunicateOption;
 constexpr int kAddress = 17;
 const QString kCommunicate = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Tickerpad\\3.25\\Communicate");
 
-// A copy of the sample set, so that the documents' relative bricks resolve.
-QString copyOfSamples()
-{
-    const QString folder = lumiscroll::test::freshFolder();
-    const QDir samples(QStringLiteral(LUMISCROLL_SAMPLES_DIR));
-    for (const QString& sub : {QString(), QStringLiteral("pictures"), QStringLiteral("fonts")}) {
-        QDir().mkpath(folder + u'/' + sub);
-        for (const QFileInfo& file : QDir(samples.filePath(sub)).entryInfoList(QDir::Files)) {
-            const QString target = folder + u'/' + sub + u'/' + file.fileName();
-            QFile::copy(file.absoluteFilePath(), target);
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        }
-    }
-    return folder;
-}
-
 void setOption(CommunicateOption option, const QVariant& value)
 {
-    const auto& spec = sendwise::core::optionSpec(option);
-    const sendwise::core::CommunicateRegistry options(lumiscroll::registry::currentUser(), kCommunicate);
-    ASSERT_TRUE(options.ensureCurrent(spec.group).ok());
-    const QString name = QString::fromUtf16(spec.valueName);
-    const bool written = value.typeId() == QMetaType::QString
-                             ? options.writeText(spec.group, name, value.toString()).ok()
-                             : options.writeNumber(spec.group, name, value.toInt()).ok();
-    ASSERT_TRUE(written);
+    test::setCommunicateOption(kCommunicate, option, value);
 }
 
-void trigger(const QObject* form, const char* name)
-{
-    if (auto* item = getChild<QAction>(form, QString::fromLatin1(name)))
-        item->trigger();
-}
-
-QStringList listRows(const QObject* form, const char* name)
-{
-    QStringList rows;
-    if (auto* list = getChild<QListWidget>(form, QString::fromLatin1(name)))
-        for (int i = 0; i < list->count(); ++i)
-            rows.append(list->item(i)->text());
-    return rows;
-}
+using test::copyOfSamples;
+using test::listRows;
+using test::trigger;
 
 class TickerpadWindowTest : public ::testing::Test {
 protected:
