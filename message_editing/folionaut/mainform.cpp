@@ -238,6 +238,7 @@ void TMainForm::buildMenus()
 
     m_pagePopup = new QMenu(this);
     m_pagePopup->setObjectName(QStringLiteral("PagePopupMenu"));
+    m_pagePopup->installEventFilter(this); // F1 on its items
     addItem(m_pagePopup, "EditPagePopupMenuItem", 5060, [this] { command([this] { controller().edit(); }); });
     addItem(m_pagePopup, "CutPagePopupMenuItem", 5061, [this] { command([this] { controller().cut(); }); });
     addItem(m_pagePopup, "CopyPagePopupMenuItem", 5062, [this] { command([this] { controller().copy(); }); });
