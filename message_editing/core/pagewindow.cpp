@@ -68,8 +68,15 @@ void PageWindow::documentLoaded(bool dataRead)
     refreshView();
 }
 
+void PageWindow::followLanguage()
+{
+    if (language() != m_viewLanguage)
+        refreshView();
+}
+
 void PageWindow::refreshView()
 {
+    m_viewLanguage = language();
     // An unknown code keeps the colours of the last known one.
     if (lumiscroll::panelModelName(shell().head.panelCode))
         m_colorSet = lumiscroll::decodePanelCode(shell().head.panelCode).colorSet;

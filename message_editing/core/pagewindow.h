@@ -45,6 +45,9 @@ public:
     // Refreshes the view from the document: the page commands' enabling and
     // the selected page.
     void refreshView();
+    // After a language switch: the page described anew in the language
+    // chosen (nothing when the view is in it already).
+    void followLanguage();
     // Page Edit, Cut and Copy: while there are pages.
     bool pageCommandsEnabled() const { return !m_pages.view().pages.isEmpty(); }
     // The page shown; nothing while no sheet is.
@@ -89,6 +92,7 @@ private:
     QString m_pageName;
     QString m_pageStatus;
     int m_colorSet = 0;
+    lumiscroll::Language m_viewLanguage = lumiscroll::Language::English;
 };
 
 } // namespace messageediting

@@ -381,8 +381,7 @@ void TMainForm::refresh()
 
 void TMainForm::languageChanged()
 {
-    // The describer words the page in the language chosen.
-    controller().refreshView();
+    controller().followLanguage();
     refresh();
 }
 

@@ -131,12 +131,17 @@ TEST_F(PageWindowTest, testWithoutPagesNoSheetShowsAndThePageCommandsAreOff)
 TEST_F(PageWindowTest, testPageTypeWithoutASheetIsReported)
 {
     controller.start({document({page(s("021"), s("Stray"))})});
+    // Once: the window's language at start is the one the view is in.
+    controller.followLanguage();
     EXPECT_EQ(controller.pages().view().pages, QStringList{s("Stray")});
     EXPECT_FALSE(controller.pageView());
     ASSERT_EQ(window.errors.size(), 1u);
     EXPECT_EQ(window.errors[0].code, 305);
     EXPECT_EQ(window.errors[0].texts,
               (std::array<QString, 4>{s("Stray"), s("1"), QString(), shell.workingDataFile()}));
+    shell.setLanguage(lumiscroll::Language::Slovak);
+    controller.followLanguage();
+    EXPECT_EQ(window.errors.size(), 2u);
 }
 
 TEST_F(PageWindowTest, testInsertIntoAnEmptyDocumentEditsTheNewFirstPage)
