@@ -21,11 +21,6 @@ using lumiscroll::registry::OpenMode;
 const QString kProfilePrefix = QStringLiteral("LxBatProfile");
 constexpr int kMaxProfiles = 100;
 
-QString programName(EditorProgram program)
-{
-    return program == EditorProgram::Tickerpad ? QStringLiteral("Tickerpad") : QStringLiteral("Folionaut");
-}
-
 bool readFlag(const Key& key, const QString& name, bool fallback)
 {
     const std::optional<std::int32_t> value = key.readInt32(name);
@@ -76,7 +71,7 @@ std::int32_t batchPanelCode(const QString& documentPath)
 
 QString programProfileKey(EditorProgram program)
 {
-    return kBatchProfileKey + QLatin1Char('\\') + programName(program);
+    return kBatchProfileKey + QLatin1Char('\\') + editorProgramName(program);
 }
 
 std::optional<int> findBatchProfile(const Key& currentUser, EditorProgram program, const QString& name)

@@ -97,6 +97,26 @@ void EditorController::panelRegistry()
     m_commands.panelRegistry(m_shell.communication, m_shell.head.panelCode, languageIndex(), m_shell.errorCode);
 }
 
+std::optional<QString> EditorController::chooseFittingFile(const FileDialogRequest& dialog,
+                                                           const std::function<std::int32_t(const QString&)>& check)
+{
+    for (;;) {
+        std::optional<QString> file = m_window.chooseFile(dialog);
+        if (!file)
+            return std::nullopt;
+        const std::int32_t code = check(*file);
+        if (code == 0)
+            return file;
+        takeCheckDetail();
+        showError(code, m_shell.errorCode, {*file, QString(), QString(), QString()});
+    }
+}
+
+void EditorController::takeCheckDetail()
+{
+    m_shell.errorCode = m_window.progressPosition();
+}
+
 void EditorController::startProgram(const QString& program, const QStringList& arguments)
 {
     const std::optional<ProgramStart> start = programStart(program, arguments, m_shell.programFolder());

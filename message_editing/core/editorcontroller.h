@@ -20,6 +20,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace messageediting {
 
@@ -79,6 +81,15 @@ public:
     void startProgram(const QString& program, const QStringList& arguments);
     // A warning box with OK.
     void warn(const QString& text) { m_window.warning(text); }
+
+    // The brick dialog again and again until the chosen file fits (check
+    // answers 0) or the dialog is cancelled (nothing). A file that does not
+    // fit is shown with the check's code.
+    std::optional<QString> chooseFittingFile(const FileDialogRequest& dialog,
+                                             const std::function<std::int32_t(const QString&)>& check);
+    // After a check that failed: its detail from the progress state, kept
+    // as the error code.
+    void takeCheckDetail();
 
 protected:
     // The document was set up anew or read (dataRead: its lists can be

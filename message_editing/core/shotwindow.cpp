@@ -20,21 +20,6 @@ const std::array<QString, 6> kSlotCaptions{
     QStringLiteral("User Font 1"), QStringLiteral("User Font 2"), QStringLiteral("User Font 3"),
 };
 
-qsizetype lastSeparator(const QString& path)
-{
-    return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-}
-
-QString fileNamePart(const QString& path)
-{
-    return path.mid(lastSeparator(path) + 1);
-}
-
-QString folderPart(const QString& path)
-{
-    return docs::nativePath(path.left(lastSeparator(path) + 1));
-}
-
 QString multiRowRefused(lumiscroll::Language language)
 {
     return lumiscroll::pick(language,
@@ -182,24 +167,16 @@ void ShotWindow::changeBrick()
 {
     DocumentShell& s = shell();
     const bool picture = isPictureSlot(m_selectedBrick);
-    // Until a file fits the panel or the user cancels.
-    for (;;) {
-        const std::optional<QString> file = window().chooseFile(m_brickDialog);
-        if (!file)
-            return;
-        const std::int32_t code = picture ? window().checkPicture(*file, s.head.panelCode, false)
-                                          : window().checkFont(*file, s.head.panelCode);
-        if (code != 0) {
-            s.errorCode = window().progressPosition();
-            showError(code, s.errorCode, {*file, QString(), QString(), QString()});
-            continue;
-        }
-        selectedPath() = *file;
-        (picture ? s.settings().picturesFilePath : s.settings().fontsFilePath) = documentFolder(*file);
-        buildBricksWall();
-        s.markModified();
+    const std::optional<QString> file = chooseFittingFile(m_brickDialog, [&](const QString& chosen) {
+        return picture ? window().checkPicture(chosen, s.head.panelCode, false)
+                       : window().checkFont(chosen, s.head.panelCode);
+    });
+    if (!file)
         return;
-    }
+    selectedPath() = *file;
+    (picture ? s.settings().picturesFilePath : s.settings().fontsFilePath) = documentFolder(*file);
+    buildBricksWall();
+    s.markModified();
 }
 
 void ShotWindow::removeBrick()

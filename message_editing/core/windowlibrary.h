@@ -64,6 +64,7 @@ public:
     // Wirelink's single-file checks (0 when the file fits the panel).
     virtual std::int32_t checkPicture(const QString& file, std::int32_t panelCode, bool rowMode) = 0;
     virtual std::int32_t checkFont(const QString& file, std::int32_t panelCode) = 0;
+    virtual std::int32_t checkShot(const QString& file, std::int32_t panelCode) = 0;
     // GetProgressCnt's position output (the detail of a check's failure).
     virtual std::int32_t progressPosition() = 0;
     // SelectPanelModel: the chosen code in panelCode.

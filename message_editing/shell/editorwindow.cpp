@@ -2,6 +2,8 @@
 
 #include "message_editing/shell/librarycalls.h"
 
+#include "message_editing/core/brickstore.h"
+
 #include "panel_link/documents/brickpath.h"
 #include "sendwise/sendwise.h"
 
@@ -286,10 +288,13 @@ void MessageEditorForm::newCommand()
 void MessageEditorForm::openCommand()
 {
     askToSave(PromptCommand::NewOrOpen);
-    const QString folder = wirelink::documents::nativePath(controller().shell().settings().documentsFilePath);
+    DocumentShell& shell = controller().shell();
+    const QString folder = wirelink::documents::nativePath(shell.documentDialogFolder());
     const QString file = QFileDialog::getOpenFileName(this, QString(), folder, dialogFilter(m_profile.fileFilter));
-    if (!file.isEmpty())
-        openChosenFile(file);
+    if (file.isEmpty())
+        return;
+    shell.rememberDialogFolder(documentFolder(file));
+    openChosenFile(file);
 }
 
 void MessageEditorForm::openChosenFile(const QString& file)
@@ -319,9 +324,13 @@ void MessageEditorForm::saveAsCommand()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(dialogFilter(m_profile.fileFilter));
     dialog.setDefaultSuffix(m_profile.defaultSuffix);
-    dialog.setDirectory(wirelink::documents::nativePath(controller().shell().settings().documentsFilePath));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        saveAsFile(dialog.selectedFiles().constFirst());
+    DocumentShell& shell = controller().shell();
+    dialog.setDirectory(wirelink::documents::nativePath(shell.documentDialogFolder()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().constFirst();
+    shell.rememberDialogFolder(documentFolder(file));
+    saveAsFile(file);
 }
 
 void MessageEditorForm::saveAsFile(const QString& file)

@@ -42,6 +42,11 @@ std::int32_t SuiteLibraries::sendAll(const SendAllParams& params)
     return sendwise::SendAll(params);
 }
 
+std::int32_t SuiteLibraries::sendShotAll(const QString& file, std::int32_t slot, const SendAllParams& rest)
+{
+    return sendwise::SendShotAll(file, slot, rest);
+}
+
 std::int32_t SuiteLibraries::sendPictureAll(const QString& file, std::int32_t slot, const SendAllParams& rest)
 {
     return sendwise::SendPictureAll(file, slot, rest);
@@ -134,6 +139,11 @@ std::int32_t SuiteLibraries::checkPicture(const QString& file, std::int32_t pane
 std::int32_t SuiteLibraries::checkFont(const QString& file, std::int32_t panelCode)
 {
     return wirelink::CheckFont(file, panelCode, sendwise::showErrorText);
+}
+
+std::int32_t SuiteLibraries::checkShot(const QString& file, std::int32_t panelCode)
+{
+    return wirelink::CheckShot(file, panelCode, sendwise::showErrorText);
 }
 
 std::int32_t SuiteLibraries::progressPosition()

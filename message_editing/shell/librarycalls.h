@@ -20,6 +20,7 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
 
     std::int32_t sendAll(const SendAllParams& params) override;
+    std::int32_t sendShotAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override;
     std::int32_t sendPictureAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override;
     std::int32_t sendFontAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override;
     std::int32_t sendSynchroAll(const SynchroRequest& request, std::int32_t& errorCode) override;
@@ -31,6 +32,7 @@ public:
     void errorMessage(const ErrorMessageRequest& request) override;
     std::int32_t checkPicture(const QString& file, std::int32_t panelCode, bool rowMode) override;
     std::int32_t checkFont(const QString& file, std::int32_t panelCode) override;
+    std::int32_t checkShot(const QString& file, std::int32_t panelCode) override;
     std::int32_t progressPosition() override;
     void selectPanelModel(std::int32_t& panelCode, const ModelDialogRequest& request,
                           std::int32_t& errorCode) override;
