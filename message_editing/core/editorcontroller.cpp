@@ -112,6 +112,23 @@ std::optional<QString> EditorController::chooseFittingFile(const FileDialogReque
     }
 }
 
+bool EditorController::editBrickSlots(std::array<QString, 9>& slots, bool shotsVisible)
+{
+    EditBricksRequest request;
+    request.slots = slots;
+    request.panelCode = m_shell.head.panelCode;
+    request.reserved = 0;
+    request.shotsVisible = shotsVisible;
+    request.root = lumiscroll::registry::Root::CurrentUser;
+    request.registryKey = kSuiteSettingsKey;
+    request.modified = false;
+    request.language = languageIndex();
+    m_window.editBricks(request, m_shell.errorCode);
+    if (request.modified)
+        slots = request.slots;
+    return request.modified;
+}
+
 void EditorController::takeCheckDetail()
 {
     m_shell.errorCode = m_window.progressPosition();

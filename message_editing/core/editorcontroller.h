@@ -87,6 +87,9 @@ public:
     // fit is shown with the check's code.
     std::optional<QString> chooseFittingFile(const FileDialogRequest& dialog,
                                              const std::function<std::int32_t(const QString&)>& check);
+    // The brick dialog on the nine slots of a single-row document (shots
+    // 1-3, pictures 1-3, user fonts 1-3); true when it changed them.
+    bool editBrickSlots(std::array<QString, 9>& slots, bool shotsVisible);
     // After a check that failed: its detail from the progress state, kept
     // as the error code.
     void takeCheckDetail();

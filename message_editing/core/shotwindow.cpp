@@ -209,20 +209,12 @@ void ShotWindow::sendBrick()
 void ShotWindow::editBricks()
 {
     DocumentShell& s = shell();
-    EditBricksRequest request;
-    request.slots.fill(docs::kNoBrick);
-    std::copy(s.shotBricks.begin(), s.shotBricks.end(), request.slots.begin() + 3);
-    request.panelCode = s.head.panelCode;
-    request.reserved = 0;
-    request.shotsVisible = false;
-    request.root = lumiscroll::registry::Root::CurrentUser;
-    request.registryKey = kSuiteSettingsKey;
-    request.modified = false;
-    request.language = languageIndex();
-    window().editBricks(request, s.errorCode);
-    if (!request.modified)
+    std::array<QString, 9> slots;
+    slots.fill(docs::kNoBrick);
+    std::copy(s.shotBricks.begin(), s.shotBricks.end(), slots.begin() + 3);
+    if (!editBrickSlots(slots, false))
         return;
-    std::copy(request.slots.begin() + 3, request.slots.end(), s.shotBricks.begin());
+    std::copy(slots.begin() + 3, slots.end(), s.shotBricks.begin());
     buildBricksWall();
     s.markModified();
 }

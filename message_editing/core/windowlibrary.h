@@ -57,6 +57,11 @@ struct FileDialogRequest {
     bool operator==(const FileDialogRequest&) const = default;
 };
 
+// The brick dialogs' filters.
+inline const QString kShotFilter = QStringLiteral("Shot File type [*.sht]|*.sht|All files [*.*]|*.*");
+inline const QString kPictureFilter = QStringLiteral("Picture File type [*.pct]|*.pct|All files [*.*]|*.*");
+inline const QString kFontFilter = QStringLiteral("Font File type [*.fbm]|*.fbm|All files [*.*]|*.*");
+
 class WindowLibrary {
 public:
     virtual ~WindowLibrary() = default;
