@@ -129,6 +129,20 @@ bool EditorController::editBrickSlots(std::array<QString, 9>& slots, bool shotsV
     return request.modified;
 }
 
+std::int32_t EditorController::choosePanelModel()
+{
+    std::int32_t code = m_shell.head.panelCode;
+    ModelDialogRequest request;
+    request.reserved = 0;
+    request.catalogOnly = false;
+    request.root = lumiscroll::registry::Root::CurrentUser;
+    request.panelModelsKey = m_shell.traits().settingsKey + QStringLiteral("\\PanelModels");
+    request.progDir = m_shell.programFolder();
+    request.language = languageIndex();
+    m_window.selectPanelModel(code, request, m_shell.errorCode);
+    return code;
+}
+
 void EditorController::takeCheckDetail()
 {
     m_shell.errorCode = m_window.progressPosition();

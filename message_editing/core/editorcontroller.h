@@ -90,6 +90,9 @@ public:
     // The brick dialog on the nine slots of a single-row document (shots
     // 1-3, pictures 1-3, user fonts 1-3); true when it changed them.
     bool editBrickSlots(std::array<QString, 9>& slots, bool shotsVisible);
+    // The model dialog on the document's panel code, with the program's
+    // "PanelModels" key; the code chosen (the same when nothing changed).
+    std::int32_t choosePanelModel();
     // After a check that failed: its detail from the progress state, kept
     // as the error code.
     void takeCheckDetail();

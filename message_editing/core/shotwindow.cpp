@@ -251,15 +251,7 @@ void ShotWindow::chooseModel()
 {
     DocumentShell& s = shell();
     const std::int32_t remembered = s.head.panelCode;
-    std::int32_t code = remembered;
-    ModelDialogRequest request;
-    request.reserved = 0;
-    request.catalogOnly = false;
-    request.root = lumiscroll::registry::Root::CurrentUser;
-    request.panelModelsKey = s.traits().settingsKey + QStringLiteral("\\PanelModels");
-    request.progDir = s.programFolder();
-    request.language = languageIndex();
-    window().selectPanelModel(code, request, s.errorCode);
+    const std::int32_t code = choosePanelModel();
     if (code == remembered)
         return;
     if (!s.setPanelCode(code)) {

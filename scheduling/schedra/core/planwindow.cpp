@@ -192,17 +192,8 @@ void PlanWindow::editBricks()
 void PlanWindow::chooseModel()
 {
     DocumentShell& s = shell();
-    const std::int32_t remembered = s.head.panelCode;
-    std::int32_t code = remembered;
-    messageediting::ModelDialogRequest request;
-    request.reserved = 0;
-    request.catalogOnly = false;
-    request.root = lumiscroll::registry::Root::CurrentUser;
-    request.panelModelsKey = s.traits().settingsKey + QStringLiteral("\\PanelModels");
-    request.progDir = s.programFolder();
-    request.language = languageIndex();
-    window().selectPanelModel(code, request, s.errorCode);
-    if (code == remembered)
+    const std::int32_t code = choosePanelModel();
+    if (code == s.head.panelCode)
         return;
     if (!s.setPanelCode(code)) {
         s.communication.address = 0;
