@@ -207,6 +207,18 @@ void MessageEditorForm::setStatusText(int panel, const QString& value)
         label->setText(value);
 }
 
+void MessageEditorForm::linkBricksBarItems(QAction* bricksBar, QAction* hiddenBricks, QWidget* bricksPanel)
+{
+    bricksBar->setCheckable(true);
+    bricksBar->setChecked(true);
+    hiddenBricks->setCheckable(true);
+    connect(bricksBar, &QAction::toggled, this, [bricksPanel, hiddenBricks](bool on) {
+        bricksPanel->setVisible(on);
+        hiddenBricks->setChecked(!on);
+    });
+    connect(hiddenBricks, &QAction::toggled, bricksBar, [bricksBar](bool on) { bricksBar->setChecked(!on); });
+}
+
 void MessageEditorForm::watchForPasteCheck(QWidget* widget)
 {
     widget->installEventFilter(this);
@@ -231,6 +243,8 @@ void MessageEditorForm::applySettingsToWindow()
     const ShellSettings& s = controller().shell().settings();
     action("ToolBarMenuItem")->setChecked(s.toolBar);
     action("StatusBarMenuItem")->setChecked(s.statusBar);
+    if (QAction* bricksBar = action("BricksBarMenuItem"))
+        bricksBar->setChecked(s.bricksBar);
     restoreViewSettings(s);
     resize(std::max(s.mainFormWidth, minimumWidth()), std::max(s.mainFormHeight, minimumHeight()));
     if (s.mainWindowState == 1)
@@ -394,6 +408,8 @@ void MessageEditorForm::closeEvent(QCloseEvent* e)
         ShellSettings& s = controller().shell().settings();
         s.toolBar = action("ToolBarMenuItem")->isChecked();
         s.statusBar = action("StatusBarMenuItem")->isChecked();
+        if (const QAction* bricksBar = action("BricksBarMenuItem"))
+            s.bricksBar = bricksBar->isChecked();
         s.mainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
         s.mainFormWidth = width();
         s.mainFormHeight = height();

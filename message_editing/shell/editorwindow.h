@@ -96,6 +96,11 @@ protected:
     // The three status panels with the profile's widths.
     void addStatusPanels();
     void setStatusText(int panel, const QString& text);
+    // The Bricksbar item (checked: the bricks panel shows) and the bricks
+    // popup's Hidden Bricks item (its opposite) show or hide the panel,
+    // also when the settings set them. A program with a "BricksBarMenuItem"
+    // has it remembered in the settings.
+    void linkBricksBarItems(QAction* bricksBar, QAction* hiddenBricks, QWidget* bricksPanel);
     // Enter and activation of these widgets run pasteCheck().
     void watchForPasteCheck(QWidget* widget);
 

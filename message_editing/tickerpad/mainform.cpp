@@ -1,5 +1,7 @@
 #include "message_editing/tickerpad/mainform.h"
 
+#include "message_editing/shell/windowparts.h"
+
 #include "common/suitefolder.h"
 #include "sendwise/sendwise.h"
 
@@ -114,34 +116,6 @@ struct InsertCommand {
     std::int32_t type;
 };
 
-// A small picture for a tool button without a standard one.
-QIcon letterIcon(const QString& letters)
-{
-    QPixmap pixmap(26, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(60, 60, 60));
-    painter.setBrush(QColor(235, 235, 220));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 25, 19), 3, 3);
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(150, 20, 20));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, letters);
-    return QIcon(pixmap);
-}
-
-QLabel* wallText(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 } // namespace
 
 TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget* parent)
@@ -169,6 +143,7 @@ TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget*
     buildToolBar();
     buildLists();
     buildBricksWall();
+    linkBricksBarItems(action("BricksBarMenuItem"), action("HiddenBricksPopupMenuItem"), m_bricksPanel);
     addStatusPanels();
     startEditor(arguments);
 }
@@ -193,9 +168,7 @@ void TMainForm::buildMenus()
 
     QMenu* view = addMenu("ViewMenu", 1044);
     view->addActions({action("ToolBarMenuItem"), action("StatusBarMenuItem")});
-    QAction* bricksBar = addItem(view, "BricksBarMenuItem", 1120, [] { });
-    bricksBar->setCheckable(true);
-    bricksBar->setChecked(true);
+    addItem(view, "BricksBarMenuItem", 1120, [] { });
     view->addSeparator();
     addItem(view, "SimulateMenuItem", 1121,
             [this] { command([this] { controller().send(DocumentSend::Simulate); }); });
@@ -251,14 +224,7 @@ void TMainForm::buildMenus()
             [this] { command([this] { controller().send(DocumentSend::Bricks); }); });
     addItem(m_bricksPopup, "SendAllPopupMenuItem", 0,
             [this] { command([this] { controller().send(DocumentSend::All); }); });
-    QAction* hidden = addItem(m_bricksPopup, "HiddenBricksPopupMenuItem", 0, [] { });
-    hidden->setCheckable(true);
-    // Either item shows or hides the wall, also when the settings set them.
-    connect(bricksBar, &QAction::toggled, this, [this, hidden](bool on) {
-        m_bricksPanel->setVisible(on);
-        hidden->setChecked(!on);
-    });
-    connect(hidden, &QAction::toggled, bricksBar, [bricksBar](bool on) { bricksBar->setChecked(!on); });
+    addItem(m_bricksPopup, "HiddenBricksPopupMenuItem", 0, [] { });
     addItem(m_bricksPopup, "ClearPanelPopupMenuItem", 0, [this] { command([this] { controller().clearPanel(); }); });
     addItem(m_bricksPopup, "EditBricksPopupMenuItem", 0,
             [this] { command([this] { controller().editBricks(); }); });
@@ -451,16 +417,6 @@ void TMainForm::pasteCheck()
 {
     controller().rows().updatePasteEnabled();
     updatePasteItems();
-}
-
-void TMainForm::restoreViewSettings(const ShellSettings& settings)
-{
-    action("BricksBarMenuItem")->setChecked(settings.bricksBar);
-}
-
-void TMainForm::storeViewSettings(ShellSettings& settings)
-{
-    settings.bricksBar = action("BricksBarMenuItem")->isChecked();
 }
 
 void TMainForm::prepareSlotPopup()
