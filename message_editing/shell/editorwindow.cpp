@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace messageediting {
@@ -178,6 +179,15 @@ QToolBar* MessageEditorForm::addToolRow()
     tools->toggleViewAction()->setEnabled(false);
     watchForPasteCheck(tools);
     return tools;
+}
+
+void MessageEditorForm::setStandardToolIcons()
+{
+    QStyle* look = style();
+    action("NewMenuItem")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    action("OpenMenuItem")->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
+    action("SaveMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    action("ProgramHelpMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
 }
 
 void MessageEditorForm::addStatusPanels()

@@ -93,6 +93,8 @@ protected:
     // Help: the program's item, the suite's item, About.
     void addHelpMenu(int helpTopic, int suiteTopic);
     QToolBar* addToolRow();
+    // The pictures of New, Open, Save and the program's Help from the style.
+    void setStandardToolIcons();
     // The three status panels with the profile's widths.
     void addStatusPanels();
     void setStatusText(int panel, const QString& text);

@@ -183,7 +183,9 @@ std::optional<QString> SuiteLibraries::chooseFile(const FileDialogRequest& r)
 
 void SuiteLibraries::warning(const QString& text)
 {
-    QMessageBox::warning(m_parent, QApplication::applicationName(), boxText(text));
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), boxText(text), QMessageBox::Ok, m_parent);
+    box.setObjectName(QStringLiteral("WarningBox"));
+    box.exec();
 }
 
 bool SuiteLibraries::startProgram(const ProgramStart& start)

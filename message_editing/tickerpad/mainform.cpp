@@ -233,11 +233,7 @@ void TMainForm::buildMenus()
 void TMainForm::buildToolBar()
 {
     QToolBar* tools = addToolRow();
-    QStyle* look = style();
-    action("NewMenuItem")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    action("OpenMenuItem")->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
-    action("SaveMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    action("ProgramHelpMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+    setStandardToolIcons();
     const std::pair<const char*, const char*> lettered[] = {
         {"CutRowMenuItem", "Cut"},        {"CopyRowMenuItem", "Cpy"},        {"PasteRowMenuItem", "Pst"},
         {"EditRowMenuItem", "Ed"},        {"MovingTextInsertMenuItem", "Mv"}, {"StayTextInsertMenuItem", "St"},

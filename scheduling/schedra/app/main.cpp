@@ -1,0 +1,24 @@
+// Schedra, the time plan builder of the suite: "schedra [plan]" opens the
+// window, "schedra plan /s" or "/s:Profile" sends the plan's bricks without
+// it.
+
+#include "scheduling/schedra/core/planbatch.h"
+#include "scheduling/schedra/mainform.h"
+
+#include "message_editing/shell/programblock.h"
+
+#include "sendwise/sendwise.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Schedra"));
+    using namespace messageediting;
+    const BatchSend send = batchSendThrough([](const BatchSendRequest& request, const SendAllParams& params) {
+        sendwise::SendAll(schedra::timePlanBatchParams(request.document, params));
+    });
+    return runEditorProgram(EditorProgram::Schedra, QApplication::arguments().mid(1), send,
+                            [](const QStringList& arguments) { return std::make_unique<schedra::TMainForm>(arguments); });
+}
