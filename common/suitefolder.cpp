@@ -1,5 +1,7 @@
 #include "common/suitefolder.h"
 
+#include "common/programarguments.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -38,6 +40,15 @@ QString suiteFolder()
     if (!home.isEmpty())
         return ensureFolder(home);
     return ensureFolder(homeBased("XDG_DATA_HOME", QStringLiteral(".local/share")) + QStringLiteral("/lumiscroll"));
+}
+
+QString suiteHomeProblem()
+{
+    const QByteArray home = qgetenv("LUMISCROLL_HOME");
+    if (isTextName(home))
+        return QString();
+    return QStringLiteral("Cannot use the suite folder LUMISCROLL_HOME=\"%1\": it is not valid UTF-8 text.")
+        .arg(printableBytes(home));
 }
 
 QString registryFolder()

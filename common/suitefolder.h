@@ -11,6 +11,10 @@ namespace lumiscroll {
 // Created with mode 0700 when missing.
 QString suiteFolder();
 
+// Why $LUMISCROLL_HOME cannot be the suite folder: it is set to bytes that
+// are not valid text, which would name another folder. Empty when it can.
+QString suiteHomeProblem();
+
 // $LUMISCROLL_HOME/registry, else $XDG_CONFIG_HOME/lumiscroll/registry.
 // Created with mode 0700 when missing.
 QString registryFolder();

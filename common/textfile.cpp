@@ -2,11 +2,12 @@
 
 #include "common/cp1250.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "common/wholefile.h"
 
-#include <algorithm>
+#include <QFile>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace lumiscroll {
 
@@ -47,52 +48,38 @@ QString joinLinesCrLf(const QStringList& lines)
 TextReadResult readTextLines(const QString& path)
 {
     TextReadResult result;
-    QFileInfo info(path);
-    if (!info.exists() || info.isDir()) {
+    const FileReadResult read = readRegularFile(path, kMaxTextFileBytes);
+    switch (read.status) {
+    case FileReadStatus::Ok:
+        result.lines = splitLines(decodeCp1250(read.bytes));
+        result.status = TextReadStatus::Ok;
+        break;
+    case FileReadStatus::NotFound:
+    case FileReadStatus::NotRegular:
         result.status = TextReadStatus::NotFound;
-        return result;
-    }
-    if (info.size() > kMaxTextFileBytes) {
+        break;
+    case FileReadStatus::TooLarge:
         result.status = TextReadStatus::TooLarge;
-        return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+        break;
+    case FileReadStatus::ReadError:
         result.status = TextReadStatus::ReadError;
-        return result;
+        break;
     }
-    // Asking for no more than the file held when it was looked at keeps the
-    // read from reserving the whole limit for every small document.
-    const QByteArray bytes = file.read(std::min(info.size(), kMaxTextFileBytes) + 1);
-    if (bytes.size() > kMaxTextFileBytes) {
-        result.status = TextReadStatus::TooLarge;
-        return result;
-    }
-    result.lines = splitLines(decodeCp1250(bytes));
-    result.status = TextReadStatus::Ok;
     return result;
 }
 
 bool writeTextLines(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encodeCp1250(joinLinesCrLf(lines));
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceFile(path, encodeCp1250(joinLinesCrLf(lines)));
 }
 
 bool appendTextLines(const QString& path, const QStringList& lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    const QByteArray bytes = encodeCp1250(joinLinesCrLf(lines));
-    return file.write(bytes) == bytes.size();
+    const bool written = writeAllBytes(fd, encodeCp1250(joinLinesCrLf(lines)));
+    return ::close(fd) == 0 && written;
 }
 
 } // namespace lumiscroll

@@ -22,9 +22,11 @@ constexpr qint64 kMaxTextFileBytes = 64 * 1024 * 1024;
 QStringList splitLines(const QString& text);
 QString joinLinesCrLf(const QStringList& lines);
 
+// Missing files, folders and anything else that is not a regular file (a
+// FIFO, a device) are NotFound.
 TextReadResult readTextLines(const QString& path);
-// Replaces the file atomically (temporary file, then rename); the old file
-// stays intact when anything fails.
+// Replaces the file as a whole (common/wholefile.h): the old file stays
+// intact when any write fails, a full disk included.
 bool writeTextLines(const QString& path, const QStringList& lines);
 // Appends each line followed by CR LF, creating the file when it is missing.
 bool appendTextLines(const QString& path, const QStringList& lines);

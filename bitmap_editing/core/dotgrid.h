@@ -2,6 +2,7 @@
 // Geometry of the LED dot views: where a mouse point falls, and the dot
 // pitch of a picture. Pure functions, so that the windows stay thin.
 
+#include <algorithm>
 #include <optional>
 
 namespace bitmapedit {
@@ -32,10 +33,12 @@ GlyphHit glyphViewHit(int x, int y, int dx, int dy);
 // 17 with Shift, 0 with Shift and Ctrl.
 int widthForBoundaryClick(int boundary, bool shift, bool ctrl);
 
-// The x of the width marker of a glyph of width w.
-inline int widthMarkerX(int width, int dx)
+// The x of the width marker of a glyph of width w in an image
+// imageWidth wide. The widest glyph (17) would put it beyond the image's
+// right edge; it then stands just inside the frame.
+inline int widthMarkerX(int width, int dx, int imageWidth)
 {
-    return width * dx + dx / 2;
+    return std::min(width * dx + dx / 2, imageWidth - 2);
 }
 
 // The step through the glyph codes of an arrow key in a chooser laid out

@@ -1,8 +1,11 @@
 #include "bitmap_editing/core/editorsettings.h"
 
-#include "wirelink/wirelink.h"
+#include "common/suitefolder.h"
 
-#include <QRegularExpression>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
 
 namespace bitmapedit {
 
@@ -28,15 +31,23 @@ void readText(const Key& key, const QString& name, QString& value)
 
 const EditorIdentity& glyphorIdentity()
 {
-    static const EditorIdentity id{QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Glyphor\\3.25"),
-                                   QStringLiteral("FontsFilePath"), QStringLiteral("GlyphorSend")};
+    static const EditorIdentity id{QStringLiteral("Glyphor"),
+                                   BitmapKind::Font,
+                                   QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Glyphor\\3.25"),
+                                   QStringLiteral("FontsFilePath"),
+                                   QStringLiteral("GlyphorSend"),
+                                   QStringLiteral("FSendFile.sen")};
     return id;
 }
 
 const EditorIdentity& pixelsmithIdentity()
 {
-    static const EditorIdentity id{QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Pixelsmith\\3.25"),
-                                   QStringLiteral("PicturesFilePath"), QStringLiteral("FolionautSend")};
+    static const EditorIdentity id{QStringLiteral("Pixelsmith"),
+                                   BitmapKind::Picture,
+                                   QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Pixelsmith\\3.25"),
+                                   QStringLiteral("PicturesFilePath"),
+                                   QStringLiteral("FolionautSend"),
+                                   QStringLiteral("PSendFile.sen")};
     return id;
 }
 
@@ -74,45 +85,31 @@ bool writeEditorSettingsOnClose(Store& store, const EditorIdentity& id, const Ed
     return key->writeString(id.lastFolderValue, settings.lastFolder).ok() && ok;
 }
 
+QString startingDocumentFolder(const QString& storedLastFolder)
+{
+    const QFileInfo stored(storedLastFolder);
+    if (!storedLastFolder.isEmpty() && stored.isDir() &&
+        QDir(stored.absoluteFilePath()) != QDir(lumiscroll::suiteFolder()))
+        return storedLastFolder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
+}
+
 QString communicateKey(const EditorIdentity& id)
 {
     return id.settingsKey + QStringLiteral("\\Communicate");
 }
 
+batchsend::BatchProgram batchProgram(const EditorIdentity& id)
+{
+    return {batchsend::programProfileKey(id.programName), communicateKey(id), true};
+}
+
 QString sendCopyPath(const QString& folder, const EditorIdentity& id, int counter)
 {
     return folder + QLatin1Char('/') + id.sendCopyBase + QString::number(counter) + QStringLiteral(".tmp");
-}
-
-QString linuxPortName(const QString& port)
-{
-    if (port.compare(QStringLiteral("COM1"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral("ttyS0");
-    static const QRegularExpression comName(QStringLiteral("^COM([0-9]+)$"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch m = comName.match(port);
-    if (m.hasMatch())
-        return QStringLiteral("ttyS") + QString::number(m.captured(1).toInt() - 1);
-    return port;
-}
-
-SendResult sendBitmapDocument(const SendRequest& request, const lumiscroll::ErrorProc& onError)
-{
-    const CommunicateOptions& o = request.options;
-    const QString logFile = o.CreateLogFile ? o.LogFileName : QString();
-    const QString port = linuxPortName(o.DefaultPort);
-    constexpr std::int32_t kInterDelay = 400;
-    constexpr std::int32_t kEndChars = 1;
-    SendResult result;
-    if (request.kind == BitmapKind::Font)
-        result.code = wirelink::SendFont(request.fileName, request.panelCode, logFile, o.SynchroAfterFont,
-                                         kInterDelay, port, QString(), o.DefaultAddress, kEndChars, request.slot,
-                                         result.errorCode, result.errorText, request.language, onError);
-    else
-        result.code = wirelink::SendPicture(request.fileName, request.panelCode, logFile, o.SynchroAfterPicture,
-                                            kInterDelay, port, QString(), o.DefaultAddress, kEndChars, request.slot,
-                                            result.errorCode, result.errorText, request.language, onError);
-    return result;
 }
 
 } // namespace bitmapedit

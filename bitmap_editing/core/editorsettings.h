@@ -1,24 +1,22 @@
 #pragma once
 // What the bitmap editors keep in the settings store: the values of the
-// program's settings key, the communication options of its "Communicate"
-// subkey, and the send of a document to a panel.
+// program's settings key and where its communication options live.
 
-#include "common/errorproc.h"
-#include "common/panelcode.h"
+#include "bitmap_editing/core/bitmapsend.h"
 #include "platform/registry/registry.h"
-#include "shared_dialogs/core/communicateoptions.h"
 
 #include <QString>
-
-#include <cstdint>
 
 namespace bitmapedit {
 
 // The two editors differ in these names and values only.
 struct EditorIdentity {
+    QString programName;     // "Glyphor": also its batch profiles' key
+    BitmapKind kind;
     QString settingsKey;     // below the current user's root
     QString lastFolderValue; // "FontsFilePath" / "PicturesFilePath"
     QString sendCopyBase;    // "GlyphorSend" / "FolionautSend"
+    QString sendFileName;    // "FSendFile.sen" / "PSendFile.sen"
 };
 const EditorIdentity& glyphorIdentity();
 const EditorIdentity& pixelsmithIdentity();
@@ -40,39 +38,18 @@ int advanceTempFileCounter(lumiscroll::registry::Store& store, const EditorIdent
 bool writeEditorSettingsOnClose(lumiscroll::registry::Store& store, const EditorIdentity& id,
                                 const EditorSettings& settings);
 
+// Where the open and save dialogs start: the stored last folder while it
+// exists, else the user's documents folder (the home folder without one).
+// The suite folder holds settings and scratch files, never documents, so
+// it does not count as a last folder.
+QString startingDocumentFolder(const QString& storedLastFolder);
+
 // The program's "Communicate" key, where its communication options live.
 QString communicateKey(const EditorIdentity& id);
+// Its batch start: its profiles, its own options, the slot argument.
+batchsend::BatchProgram batchProgram(const EditorIdentity& id);
 
 // "<base><counter>.tmp" in folder: the copy a send is made from.
 QString sendCopyPath(const QString& folder, const EditorIdentity& id, int counter);
-
-// The options a send of a picture or font needs: the suite's one reader of
-// the "Communicate" settings (sendwise::readCommunicateOptions) fills them.
-using sendwise::core::CommunicateOptions;
-
-// "COM1" to "COM20" name Windows ports; here they stand for the system's
-// serial devices, and the factory "COM1" for ttyS0.
-QString linuxPortName(const QString& port);
-
-enum class BitmapKind { Picture, Font };
-
-struct SendRequest {
-    BitmapKind kind = BitmapKind::Font;
-    QString fileName; // the saved send copy
-    int slot = 1;     // 1, 2 or 3
-    lumiscroll::PanelCode panelCode = lumiscroll::kDefaultSingleRowCode;
-    CommunicateOptions options;
-    int language = 0;
-};
-
-struct SendResult {
-    std::int32_t code = 0;
-    std::int32_t errorCode = 0;
-    QString errorText;
-};
-
-// The one place the editors' send commands go through. It sends with the
-// program's options to their default port and address.
-SendResult sendBitmapDocument(const SendRequest& request, const lumiscroll::ErrorProc& onError);
 
 } // namespace bitmapedit

@@ -1,11 +1,10 @@
 #include "bitmap_editing/core/fontdocument.h"
 
 #include "common/textfile.h"
+#include "common/wholefile.h"
 #include "panel_link/documents/documentresults.h"
 #include "panel_link/documents/heads.h"
 #include "panel_link/documents/userdata.h"
-
-#include <QFile>
 
 #include <algorithm>
 #include <numeric>
@@ -212,10 +211,10 @@ void shiftGrid(FontGrid& grid, Shift direction)
 
 bool loadReferenceFont(const QString& path, ReferFontMap& table)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const lumiscroll::FileReadResult read = lumiscroll::readRegularFile(path, lumiscroll::kMaxTextFileBytes);
+    if (!read.ok())
         return false;
-    const QByteArray bytes = file.read(kGlyphCount * kReferRecordBytes);
+    const QByteArray bytes = read.bytes.left(kGlyphCount * kReferRecordBytes);
     table = {};
     for (qsizetype i = 0; i < bytes.size(); ++i)
         table[i / kReferRecordBytes][i % kReferRecordBytes] = static_cast<std::uint8_t>(bytes.at(i));

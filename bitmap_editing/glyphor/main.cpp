@@ -1,16 +1,23 @@
-// Glyphor, the font editor of the suite.
+// Glyphor, the font editor of the suite. "glyphor document /s" (or "/s:Profile",
+// with the slot "1" to "3" as third argument) sends the document without
+// opening the window.
 
 #include "bitmap_editing/glyphor/mainform.h"
 
+#include "common/programarguments.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
     QApplication::setApplicationName(QStringLiteral("Glyphor"));
-    bitmapedit::glyphor::TMainForm form(QApplication::arguments().mid(1));
-    if (!form.started())
+    if (arguments.reportRefusal()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Glyphor"), arguments.refusal());
         return 1;
-    form.show();
-    return QApplication::exec();
+    }
+    return bitmapedit::runEditorProgram<bitmapedit::glyphor::TMainForm>(bitmapedit::glyphorIdentity(),
+                                                                     arguments.arguments().mid(1));
 }

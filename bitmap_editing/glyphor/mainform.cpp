@@ -68,7 +68,7 @@ const Caption kCaptions[] = {
 };
 
 const EditorProfile kProfile{QStringLiteral("Glyphor"), &glyphorIdentity(), kFileFilter, QStringLiteral("fbm"),
-                             kHelpTopic, BitmapKind::Font, kCaptions, QStringLiteral("The font editor of Lumiscroll."), 2, kClipboardFormat};
+                             kHelpTopic, kCaptions, QStringLiteral("The font editor of Lumiscroll."), 2, kClipboardFormat};
 
 } // namespace
 
@@ -77,8 +77,8 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : EditorForm
     buildWindow();
     m_xdiference = kImageWidth / 17;
     m_ydiference = 96 * kImageHeight / 1056;
-    m_started = start(arguments, [this] { return loadReference(); });
-    if (!m_started)
+    // Without "font.ref" the window closes.
+    if (!start(arguments, [this] { return loadReference(); }))
         QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -107,18 +107,11 @@ void TMainForm::buildWindow()
     addCommunicationMenu(sendItems);
     QAction* helpItem = addSettingAndHelpMenus();
 
-    QToolBar* tools = addToolBar(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("ToolBar"));
-    tools->setMovable(false);
-    tools->addActions({file.newItem, file.openItem, file.saveItem});
-    tools->addSeparator();
-    tools->addActions({cut, copy, paste});
-    tools->addSeparator();
-    tools->addActions({up, down, left, right});
-    tools->addSeparator();
-    tools->addActions({first, previous, next});
-    tools->addSeparator();
-    tools->addAction(helpItem);
+    addToolButtons(this, {{file.newItem, file.openItem, file.saveItem},
+                          {cut, copy, paste},
+                          {up, down, left, right},
+                          {first, previous, next},
+                          {helpItem}});
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -174,9 +167,6 @@ bool TMainForm::loadReference()
                                options().ReportErrorMode, options().ErrorShowTime, static_cast<int>(language()));
         return false;
     }
-    for (int a = 16; a <= 22; ++a)
-        m_defaultAddresses << QString::number(a);
-    m_sendAddresses = m_defaultAddresses;
     return true;
 }
 
@@ -242,7 +232,7 @@ void TMainForm::redraw()
         for (int p = 1; p <= m_doc.fontHeight; ++p)
             painter.drawEllipse(QPoint((c + 1) * dx, p * dy), 1, 1);
     painter.setPen(Qt::yellow);
-    const int markerX = widthMarkerX(m_doc.glyphs[m_doc.charIndex][0], dx);
+    const int markerX = widthMarkerX(m_doc.glyphs[m_doc.charIndex][0], dx, image.width());
     painter.drawLine(markerX, 0, markerX, image.height() - 1);
     painter.setPen(Qt::NoPen);
     for (int i = kGridMargin; i < kGridMargin + 16; ++i)

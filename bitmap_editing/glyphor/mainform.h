@@ -19,8 +19,6 @@ public:
     explicit TMainForm(const QStringList& arguments = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Whether the start found "font.ref"; the window closes without it.
-    bool started() const { return m_started; }
     const FontDocument& document() const { return m_doc; }
     int dotPitchX() const { return m_xdiference; }
     int dotPitchY() const { return m_ydiference; }
@@ -33,6 +31,7 @@ protected:
     bool writeDocument(const QString& path) override;
     QString& authorName() override { return m_doc.authorName; }
     QString& projectMemo() override { return m_doc.projectMemo; }
+    QString& documentPanelName() override { return m_doc.panelName; }
     lumiscroll::PanelCode panelCode() const override { return m_doc.panelCode; }
     void changePanelCode(lumiscroll::PanelCode code) override;
     // Arrow keys in the glyph buttons move the choice.
@@ -58,9 +57,6 @@ private:
     FontDocument m_doc;
     FontGrid m_grid{};
     ReferFontMap m_refer{};
-    QStringList m_defaultAddresses;
-    QStringList m_sendAddresses;
-    bool m_started = false;
     int m_xdiference = 20;
     int m_ydiference = 20;
 

@@ -1,14 +1,23 @@
-// Pixelsmith, the picture editor of the suite.
+// Pixelsmith, the picture editor of the suite. "pixelsmith document /s" (or "/s:Profile",
+// with the slot "1" to "3" as third argument) sends the document without
+// opening the window.
 
 #include "bitmap_editing/pixelsmith/mainform.h"
 
+#include "common/programarguments.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
     QApplication::setApplicationName(QStringLiteral("Pixelsmith"));
-    bitmapedit::pixelsmith::TMainForm form(QApplication::arguments().mid(1));
-    form.show();
-    return QApplication::exec();
+    if (arguments.reportRefusal()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Pixelsmith"), arguments.refusal());
+        return 1;
+    }
+    return bitmapedit::runEditorProgram<bitmapedit::pixelsmith::TMainForm>(bitmapedit::pixelsmithIdentity(),
+                                                                     arguments.arguments().mid(1));
 }

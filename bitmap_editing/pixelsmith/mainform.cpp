@@ -76,7 +76,7 @@ QIcon colourIcon(std::uint32_t value)
 }
 
 const EditorProfile kProfile{QStringLiteral("Pixelsmith"), &pixelsmithIdentity(), kFileFilter, QStringLiteral("pct"),
-                             kHelpTopic, BitmapKind::Picture, kCaptions,
+                             kHelpTopic, kCaptions,
                              QStringLiteral("The picture editor of Lumiscroll."), 1, kClipboardFormat};
 
 } // namespace
@@ -130,18 +130,11 @@ void TMainForm::buildWindow()
     addCommunicationMenu(sendItems);
     QAction* helpItem = addSettingAndHelpMenus();
 
-    QToolBar* tools = addToolBar(QStringLiteral("Tools"));
-    tools->setObjectName(QStringLiteral("ToolBar"));
-    tools->setMovable(false);
-    tools->addActions({file.newItem, file.openItem, file.saveItem});
-    tools->addSeparator();
-    tools->addActions({cut, copy, paste});
-    tools->addSeparator();
-    tools->addActions({up, down, left, right});
-    tools->addSeparator();
-    tools->addActions({m_colourItems[0], m_colourItems[1], m_colourItems[2], m_colourItems[3]});
-    tools->addSeparator();
-    tools->addAction(helpItem);
+    addToolButtons(this, {{file.newItem, file.openItem, file.saveItem},
+                          {cut, copy, paste},
+                          {up, down, left, right},
+                          {m_colourItems[0], m_colourItems[1], m_colourItems[2], m_colourItems[3]},
+                          {helpItem}});
 
     setCentralWidget(createLedPanel(this, m_ledImage));
     connect(m_ledImage, &LedImage::pressed, this, &TMainForm::onPressed);

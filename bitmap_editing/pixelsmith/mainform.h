@@ -28,6 +28,7 @@ protected:
     bool writeDocument(const QString& path) override;
     QString& authorName() override { return m_doc.authorName; }
     QString& projectMemo() override { return m_doc.projectMemo; }
+    QString& documentPanelName() override { return m_doc.panelName; }
     lumiscroll::PanelCode panelCode() const override { return m_doc.panelCode; }
     void changePanelCode(lumiscroll::PanelCode code) override;
     void languageChanged() override { adjustColourControls(); }

@@ -1,5 +1,6 @@
 #include "bitmap_editing/shell/editorform.h"
 
+#include "common/panelcode.h"
 #include "common/suitefolder.h"
 #include "sendwise/sendwise.h"
 
@@ -30,6 +31,7 @@ const Caption kShellCaptions[] = {
     {"HelpMenu", "&Help", "&Pomoc"},
     {"SuiteHelpItem", "&Lumiscroll help", "Pomoc &Lumiscroll"},
     {"AboutItem", "&About...", "&O programe..."},
+    {"StatusPanel1", "Ready", "Pripravený"},
 };
 
 // The suite's registry of named panels the editors send to.
@@ -107,15 +109,13 @@ void EditorForm::showPosition(int q, int r)
 void EditorForm::startSettings()
 {
     m_programFolder = lumiscroll::suiteFolder();
-    m_lastFolder = m_programFolder;
     m_fileName = m_programFolder + QStringLiteral("/Untitled");
     EditorSettings settings;
     settings.lastFile = m_fileName;
-    settings.lastFolder = m_lastFolder;
     readEditorSettings(lumiscroll::registry::Store::standard(), *m_profile.identity, settings);
     m_settingsKeyFound = settings.keyFound;
     m_fileName = settings.lastFile;
-    m_lastFolder = settings.lastFolder;
+    m_lastFolder = startingDocumentFolder(settings.lastFolder);
     m_tempFileCounter = settings.tempFileCounter;
     setLanguage(lumiscroll::languageFromIndex(settings.language));
 }
@@ -136,9 +136,13 @@ void EditorForm::finishStart(const QStringList& arguments)
         newDocument();
 }
 
-void EditorForm::rereadOptions()
+// The next save writes the state's panel name into the document.
+void EditorForm::loadCommunication()
 {
-    m_options = sendwise::readCommunicateOptions(lumiscroll::registry::Root::CurrentUser, communicateKey(*m_profile.identity));
+    m_communication = sendwise::core::loadCommunicationState(
+        lumiscroll::registry::Store::standard().rootKey(Root::CurrentUser), communicateKey(*m_profile.identity),
+        documentPanelName());
+    documentPanelName() = m_communication.currentPanelName;
 }
 
 void EditorForm::newDocument()
@@ -146,23 +150,26 @@ void EditorForm::newDocument()
     m_newFileFlag = true;
     m_saveRqstFlag = false;
     m_fileName = m_programFolder + QStringLiteral("/Untitled");
-    rereadOptions();
     resetDocument();
+    loadCommunication();
     updateCaption();
 }
 
 bool EditorForm::openDocument(const QString& path)
 {
-    rereadOptions();
     const OpenOutcome outcome = readDocument(path);
+    loadCommunication();
     if (outcome.failed()) {
         sendwise::ErrorMessage(outcome.shownCode, 0, outcome.withFileName ? path : QString(), outcome.text,
-                               QString(), QString(), m_options.ReportErrorMode, m_options.ErrorShowTime,
+                               QString(), QString(), options().ReportErrorMode, options().ErrorShowTime,
                                static_cast<int>(m_language));
         // What was read may be partial: it is saved only under a name the
         // user chooses, never over the file that failed.
         m_fileName = m_programFolder + QStringLiteral("/Untitled");
         m_newFileFlag = true;
+        // A document that did not open sends to all panels until the state
+        // is loaded again.
+        m_communication.address = 0;
     } else {
         m_fileName = path;
         m_lastFolder = QFileInfo(path).absolutePath();
@@ -173,17 +180,18 @@ bool EditorForm::openDocument(const QString& path)
     return !outcome.failed();
 }
 
-void EditorForm::saveDocumentAs(const QString& path)
+bool EditorForm::saveDocumentAs(const QString& path)
 {
     if (!writeDocument(path)) {
         reportSaveFailure(this, m_profile.program, path, m_language);
-        return;
+        return false;
     }
     m_fileName = path;
     m_lastFolder = QFileInfo(path).absolutePath();
     m_newFileFlag = false;
     m_saveRqstFlag = false;
     updateCaption();
+    return true;
 }
 
 void EditorForm::updateCaption()
@@ -191,56 +199,53 @@ void EditorForm::updateCaption()
     setWindowTitle(formCaption(m_profile.program, m_fileName));
 }
 
-void EditorForm::askAndSave(bool closing)
+bool EditorForm::askAndSave(bool closing)
 {
     if (m_saveRqstFlag && askSaveChanges(this, QFileInfo(m_fileName).fileName(), m_language, closing))
-        onSave();
+        return onSave();
+    return true;
 }
 
 void EditorForm::onNew()
 {
-    askAndSave(false);
+    if (!askAndSave(false))
+        return;
     newDocument();
 }
 
 void EditorForm::onOpen()
 {
-    askAndSave(false);
+    if (!askAndSave(false))
+        return;
     const QString path = QFileDialog::getOpenFileName(this, QString(), m_lastFolder, m_profile.fileFilter);
     if (!path.isEmpty())
         openDocument(path);
 }
 
-void EditorForm::onSave()
+bool EditorForm::onSave()
 {
     if (m_newFileFlag)
-        onSaveAs();
-    else
-        saveDocumentAs(m_fileName);
+        return onSaveAs();
+    return saveDocumentAs(m_fileName);
 }
 
-void EditorForm::onSaveAs()
+// A cancelled dialog is no failure: the command that asked goes on.
+bool EditorForm::onSaveAs()
 {
     const QString path = askSaveFileName(this, m_lastFolder, m_profile.fileFilter, m_profile.defaultSuffix);
-    if (!path.isEmpty())
-        saveDocumentAs(path);
+    return path.isEmpty() || saveDocumentAs(path);
 }
 
 void EditorForm::sendAs(int slot)
 {
     if (!writeDocument(m_sendCopyFile)) {
-        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), m_options.ReportErrorMode,
-                               m_options.ErrorShowTime, static_cast<int>(m_language));
+        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), options().ReportErrorMode,
+                               options().ErrorShowTime, static_cast<int>(m_language));
         return;
     }
-    SendRequest request;
-    request.kind = m_profile.kind;
-    request.fileName = m_sendCopyFile;
-    request.slot = slot;
-    request.panelCode = panelCode();
-    request.options = m_options;
-    request.language = static_cast<int>(m_language);
-    sendAndReport(request, m_fileName);
+    const BitmapSendSetup setup{m_programFolder, m_profile.identity->sendFileName, panelCode(),
+                                static_cast<int>(m_language)};
+    sendBitmapFile(m_profile.identity->kind, m_sendCopyFile, slot, windowSendParams(m_communication, setup));
 }
 
 void EditorForm::onCommunication()
@@ -251,10 +256,14 @@ void EditorForm::onCommunication()
         return sendwise::SetCommunicateOption(
             Root::CurrentUser, communicateKey(*m_profile.identity), m_programFolder + QStringLiteral("/Commun"),
             panelCode(), 0, Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
-            m_options.LogFileName, errorCode, errorText, nullptr, static_cast<int>(m_language),
+            options().LogFileName, errorCode, errorText, nullptr, static_cast<int>(m_language),
             sendwise::showErrorText);
     });
-    rereadOptions();
+    if (sendwise::core::followCommunicationDialog(m_communication,
+                                                  lumiscroll::registry::Store::standard().rootKey(Root::CurrentUser),
+                                                  communicateKey(*m_profile.identity)))
+        m_saveRqstFlag = true;
+    documentPanelName() = m_communication.currentPanelName;
 }
 
 void EditorForm::onModel()
@@ -270,6 +279,9 @@ void EditorForm::onModel()
     });
     if (code == panelCode())
         return;
+    // A code the model table does not know sends to all panels.
+    if (!lumiscroll::panelModelName(code))
+        m_communication.address = 0;
     changePanelCode(code);
     m_saveRqstFlag = true;
 }
@@ -281,7 +293,7 @@ void EditorForm::onPanelRegistry()
     QString errorText;
     sendwise::withWaitCursor([&] {
         return sendwise::EditPanelRegistry(Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
-                                           maxPanels, true, panelCode(), 0, m_options.DefaultPanelName, errorCode,
+                                           maxPanels, true, panelCode(), 0, m_communication.currentPanelName, errorCode,
                                            errorText, nullptr, static_cast<int>(m_language),
                                            sendwise::showErrorText);
     });
@@ -330,7 +342,10 @@ bool EditorForm::event(QEvent* e)
 void EditorForm::closeEvent(QCloseEvent* event)
 {
     if (m_started) {
-        askAndSave(true);
+        if (!askAndSave(true)) {
+            event->ignore();
+            return;
+        }
         storeSettingsAtClose(*m_profile.identity, m_language, m_fileName, m_lastFolder, m_sendCopyFile);
     }
     event->accept();

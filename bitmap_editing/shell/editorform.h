@@ -9,6 +9,7 @@
 #include "bitmap_editing/core/openfailure.h"
 #include "bitmap_editing/shell/editorshell.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -25,7 +26,6 @@ struct EditorProfile {
     QString fileFilter;       // for the open and save dialogs
     QString defaultSuffix;    // "fbm"
     int helpTopic;
-    BitmapKind kind;
     std::span<const Caption> captions;
     QString aboutLine;        // the about box's last line
     int aboutIcon;            // the suite's program picture in the about box
@@ -35,6 +35,8 @@ struct EditorProfile {
 class EditorForm : public QMainWindow {
     Q_OBJECT
 public:
+    // Whether the start got through (Glyphor's ends without "font.ref").
+    bool started() const { return m_started; }
     const QString& fileName() const { return m_fileName; }
     bool saveRequested() const { return m_saveRqstFlag; }
     void setLanguage(lumiscroll::Language language);
@@ -42,7 +44,8 @@ public:
     // The file commands without their dialogs, also for tests.
     void newDocument();
     bool openDocument(const QString& path);
-    void saveDocumentAs(const QString& path);
+    // False when the save failed (the failure was shown).
+    bool saveDocumentAs(const QString& path);
 
 protected:
     EditorForm(EditorProfile profile, QWidget* parent);
@@ -54,6 +57,8 @@ protected:
     virtual bool writeDocument(const QString& path) = 0;
     virtual QString& authorName() = 0;
     virtual QString& projectMemo() = 0;
+    // The panel name line 2 of the document holds.
+    virtual QString& documentPanelName() = 0;
     virtual lumiscroll::PanelCode panelCode() const = 0;
     virtual void languageChanged() { }
     // The model dialog chose another panel code: the document and the view
@@ -96,23 +101,31 @@ protected:
     std::optional<QByteArray> clipboardBlock() const;
     bool event(QEvent* event) override;
     lumiscroll::Language language() const { return m_language; }
-    const CommunicateOptions& options() const { return m_options; }
+    const CommunicateOptions& options() const { return m_communication.options; }
+
+public:
+    // The options and where the next send goes.
+    const CommunicationState& communication() const { return m_communication; }
+
+protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void startSettings();
     void finishStart(const QStringList& arguments);
-    void rereadOptions();
+    void loadCommunication();
     void updateCaption();
-    void askAndSave(bool closing);
+    // False when the user asked for a save and it failed: the command that
+    // asked stops, so the changes are not lost.
+    bool askAndSave(bool closing);
     void sendAs(int slot);
     void onCommunication();
     void onModel();
     void onPanelRegistry();
     void onNew();
     void onOpen();
-    void onSave();
-    void onSaveAs();
+    bool onSave();
+    bool onSaveAs();
 
     EditorProfile m_profile;
     QString m_fileName;
@@ -125,10 +138,30 @@ private:
     bool m_newFileFlag = true;
     bool m_saveRqstFlag = false;
     lumiscroll::Language m_language = lumiscroll::Language::English;
-    CommunicateOptions m_options;
+    CommunicationState m_communication;
     QLabel* m_statusPanels[3] = {};
     LanguageItems m_languageItems;
     QAction* m_pasteAction = nullptr;
 };
+
+// A program's block: the batch run when the command line asks for it,
+// else the main form and the message loop; both end with "SendFile.sen"
+// gone. Answers the exit code.
+template <class Form>
+int runEditorProgram(const EditorIdentity& id, const QStringList& arguments)
+{
+    if (const std::optional<int> batch = runBatchStart(id, arguments))
+        return *batch;
+    int code = 1;
+    {
+        Form form(arguments);
+        if (form.started()) {
+            form.show();
+            code = QApplication::exec();
+        }
+    }
+    removeBatchSendFile();
+    return code;
+}
 
 } // namespace bitmapedit

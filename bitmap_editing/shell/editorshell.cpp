@@ -1,5 +1,6 @@
 #include "bitmap_editing/shell/editorshell.h"
 
+#include "common/suitefolder.h"
 #include "sendwise/sendwise.h"
 
 #include <QAction>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
@@ -116,7 +119,9 @@ bool askSaveChanges(QWidget* parent, const QString& documentName, lumiscroll::La
         QStringLiteral("File ") + quoted + QStringLiteral(" is not saved.\r") +
             (closing ? QStringLiteral("Save it?") : QStringLiteral(" Save it?")),
         QStringLiteral("Súbor ") + quoted + QStringLiteral(" nie je uložený.\rUložit ho?"));
-    return QMessageBox::question(parent, QString(), text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QStringLiteral("SaveChangesBox"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString formCaption(const QString& program, const QString& path)
@@ -160,17 +165,122 @@ QString askSaveFileName(QWidget* parent, const QString& folder, const QString& f
 
 void reportSaveFailure(QWidget* parent, const QString& program, const QString& path, lumiscroll::Language language)
 {
-    QMessageBox::warning(parent, program,
-                         lumiscroll::pick(language, QStringLiteral("The file could not be saved: ") + path,
-                                          QStringLiteral("Súbor sa nepodarilo uložiť: ") + path));
+    QMessageBox box(QMessageBox::Warning, program,
+                    lumiscroll::pick(language, QStringLiteral("The file could not be saved: ") + path,
+                                     QStringLiteral("Súbor sa nepodarilo uložiť: ") + path),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("SaveFailureBox"));
+    box.exec();
 }
 
-void sendAndReport(const SendRequest& request, const QString& documentName)
+int sendBitmapFile(BitmapKind kind, const QString& file, int slot, const sendwise::core::SendAllParams& params)
 {
-    const SendResult result = sendwise::withWaitCursor([&] { return sendBitmapDocument(request, {}); });
-    if (result.code != 0)
-        sendwise::ErrorMessage(result.code, result.errorCode, documentName, result.errorText, QString(), QString(),
-                               request.options.ReportErrorMode, request.options.ErrorShowTime, request.language);
+    return kind == BitmapKind::Font ? sendwise::SendFontAll(file, slot, params)
+                                    : sendwise::SendPictureAll(file, slot, params);
+}
+
+std::optional<int> runBatchStart(const EditorIdentity& id, const QStringList& arguments)
+{
+    std::optional<batchsend::BatchCommandLine> line = batchsend::parseBatchCommandLine(arguments, true);
+    if (!line)
+        return std::nullopt;
+    // The send resolves relative names against the suite folder; the user
+    // named the document from where he started.
+    line->document = QFileInfo(line->document).absoluteFilePath();
+    const QString folder = lumiscroll::suiteFolder();
+    const batchsend::BatchEnvironment environment{
+        lumiscroll::registry::Store::standard().rootKey(lumiscroll::registry::Root::CurrentUser),
+        lumiscroll::withTrailingSlash(folder), sendwise::showErrorText,
+        [&id, &folder](const batchsend::BatchSendRequest& request) {
+            const CommunicateOptions options =
+                sendwise::readCommunicateOptions(lumiscroll::registry::Root::CurrentUser, request.communicateKey);
+            sendBitmapFile(id.kind, request.document, request.slot,
+                           batchSendParams(options, request, {folder, batchsend::kBatchSendFileName, 0, 0}));
+        }};
+    return batchsend::runBatch(batchProgram(id), *line, environment);
+}
+
+void removeBatchSendFile()
+{
+    batchsend::removeSendFile(lumiscroll::withTrailingSlash(lumiscroll::suiteFolder()));
+}
+
+namespace {
+
+// Pictures the style has no standard one for, drawn in the frame colour.
+QIcon drawnIcon(const QString& name, const QPalette& palette)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette.color(QPalette::WindowText), 1.2));
+    if (name == QLatin1String("CutItem")) {
+        painter.drawEllipse(QPointF(4.5, 12.5), 2.5, 2.5);
+        painter.drawEllipse(QPointF(11.5, 12.5), 2.5, 2.5);
+        painter.drawLine(QPointF(6, 10.5), QPointF(11, 1.5));
+        painter.drawLine(QPointF(10, 10.5), QPointF(5, 1.5));
+    } else if (name == QLatin1String("CopyItem")) {
+        painter.setBrush(palette.color(QPalette::Base));
+        painter.drawRect(QRectF(1.5, 1.5, 8, 10));
+        painter.drawRect(QRectF(6.5, 4.5, 8, 10));
+    } else {
+        painter.setBrush(palette.color(QPalette::Base));
+        painter.drawRect(QRectF(2.5, 2.5, 11, 12.5));
+        painter.setBrush(palette.color(QPalette::WindowText));
+        painter.drawRect(QRectF(5.5, 1, 5, 3));
+    }
+    return QIcon(pixmap);
+}
+
+QIcon toolIcon(const QString& name, const QStyle* style, const QPalette& palette)
+{
+    static const std::pair<const char*, QStyle::StandardPixmap> standard[] = {
+        {"NewItem", QStyle::SP_FileIcon},
+        {"OpenItem", QStyle::SP_DialogOpenButton},
+        {"SaveItem", QStyle::SP_DialogSaveButton},
+        {"UpItem", QStyle::SP_ArrowUp},
+        {"DownItem", QStyle::SP_ArrowDown},
+        {"LeftItem", QStyle::SP_ArrowLeft},
+        {"RightItem", QStyle::SP_ArrowRight},
+        {"FirstItem", QStyle::SP_MediaSkipBackward},
+        {"PreviousItem", QStyle::SP_MediaSeekBackward},
+        {"NextItem", QStyle::SP_MediaSeekForward},
+        {"HelpItem", QStyle::SP_DialogHelpButton},
+    };
+    for (const auto& [item, pixmap] : standard) {
+        if (name == QLatin1String(item))
+            return style->standardIcon(pixmap);
+    }
+    static const std::pair<const char*, const char*> themed[] = {
+        {"CutItem", "edit-cut"}, {"CopyItem", "edit-copy"}, {"PasteItem", "edit-paste"}};
+    for (const auto& [item, theme] : themed) {
+        if (name == QLatin1String(item))
+            return QIcon::fromTheme(QString::fromLatin1(theme), drawnIcon(name, palette));
+    }
+    return {};
+}
+
+} // namespace
+
+QToolBar* addToolButtons(QMainWindow* form, std::initializer_list<std::initializer_list<QAction*>> groups)
+{
+    QToolBar* tools = form->addToolBar(QStringLiteral("Tools"));
+    tools->setObjectName(QStringLiteral("ToolBar"));
+    tools->setMovable(false);
+    tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    bool first = true;
+    for (const auto& group : groups) {
+        if (!first)
+            tools->addSeparator();
+        first = false;
+        for (QAction* action : group) {
+            if (action->icon().isNull())
+                action->setIcon(toolIcon(action->objectName(), form->style(), form->palette()));
+            tools->addAction(action);
+        }
+    }
+    return tools;
 }
 
 void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3])
@@ -181,7 +291,6 @@ void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3])
         form->statusBar()->addWidget(panels[i], i == 2 ? 1 : 0);
     }
     panels[0]->setMinimumWidth(80);
-    panels[1]->setText(QStringLiteral("Ready"));
 }
 
 void storeSettingsAtClose(const EditorIdentity& id, lumiscroll::Language language, const QString& fileName,

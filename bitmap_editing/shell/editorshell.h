@@ -11,11 +11,15 @@
 #include <QImage>
 #include <QMenu>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
+#include <optional>
 #include <span>
 
 class QLabel;
+class QToolBar;
 class QMainWindow;
 class QMenu;
 
@@ -96,9 +100,24 @@ QString askSaveFileName(QWidget* parent, const QString& folder, const QString& f
 // Says that path could not be written; the document stays modified.
 void reportSaveFailure(QWidget* parent, const QString& program, const QString& path, lumiscroll::Language language);
 
-// Sends the saved send copy of a document and shows a failing result with
-// the error display. documentName is what the display names.
-void sendAndReport(const SendRequest& request, const QString& documentName);
+// Sends a picture or font file through the shared dialogs library's
+// send-all (its progress window, checks and passes); the library shows
+// every error itself. Answers its result.
+int sendBitmapFile(BitmapKind kind, const QString& file, int slot, const sendwise::core::SendAllParams& params);
+
+// The start without a window when the command line asks for it ("/s",
+// "/s:Profile", the slot as third argument): answers the exit code, or
+// nothing for the window program.
+std::optional<int> runBatchStart(const EditorIdentity& id, const QStringList& arguments);
+
+// The end of every start: "SendFile.sen" leaves the suite folder.
+void removeBatchSendFile();
+
+// The tool bar: the groups of actions between separators, as buttons with
+// pictures and the actions' hints, so that it fits the window in either
+// language. Actions without a picture of their own get the suite's one for
+// their name.
+QToolBar* addToolButtons(QMainWindow* form, std::initializer_list<std::initializer_list<QAction*>> groups);
 
 // The three status panels: cursor position, "Ready", model name.
 void addStatusPanels(QMainWindow* form, QLabel* (&panels)[3]);

@@ -23,6 +23,12 @@ void installTemporarySuiteHome()
 {
     home() = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/lumiscroll-test-XXXXXX"));
     qputenv("LUMISCROLL_HOME", QFile::encodeName(home()->path()));
+    // The process's own runtime folder too, so that the sockets by which
+    // programs find each other never meet another test run's.
+    const QString runtime = home()->path() + QStringLiteral("/run");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
 }
 
 QString suiteHome()

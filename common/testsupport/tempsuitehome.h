@@ -1,6 +1,8 @@
 #pragma once
 // Points LUMISCROLL_HOME at a fresh temporary folder for the whole test
-// process, so tests never read or write the user's real settings.
+// process, so tests never read or write the user's real settings, and
+// XDG_RUNTIME_DIR at a private folder inside it, so that the programs a test
+// starts find only each other.
 
 #include <QString>
 

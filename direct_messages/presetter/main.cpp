@@ -2,6 +2,8 @@
 
 #include "direct_messages/presetter/presetter.h"
 
+#include "common/programarguments.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -9,8 +11,11 @@
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QCoreApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
+    if (arguments.reportRefusal())
+        return directmessages::Presetter::kExitUsage;
     QTextStream errors(stderr);
     directmessages::Presetter presetter(lumiscroll::registry::currentUser(), errors);
-    return presetter.execute(QCoreApplication::arguments());
+    return presetter.execute(arguments.arguments());
 }

@@ -21,18 +21,6 @@ const QString kClearDown = QStringLiteral("ClrD");
 const QString kShiftUp = QStringLiteral("ShU(");
 const QString kShiftDown = QStringLiteral("ShD(");
 
-enum PageType {
-    kBook = 11,
-    kDiapositiv,
-    kJealousy,
-    kFlash,
-    kColorFlash,
-    kInvertFlash,
-    kRolling,
-    kDateTime,
-    kPicture,
-    kPausePage,
-};
 
 // The parameter fields of one block, numbered from 1 as the templates number them.
 class Fields {
@@ -467,31 +455,31 @@ QList<RowPassBlock> compileRowPasses(const PageSettings& page)
 {
     QList<RowPassBlock> out;
     switch (page.type) {
-    case kBook:
+    case kBookPage:
         compileCountdown(page, false, out);
         break;
-    case kPicture:
+    case kPicturePage:
         compileCountdown(page, true, out);
         break;
-    case kDiapositiv:
+    case kDiapositivPage:
         compileDiapositiv(page, out);
         break;
-    case kJealousy:
+    case kJealousyPage:
         compileJealousy(page, out);
         break;
-    case kFlash:
+    case kFlashPage:
         compileFlash(page, out);
         break;
-    case kColorFlash:
+    case kColorFlashPage:
         compileColorFlash(page, out);
         break;
-    case kInvertFlash:
+    case kInvertFlashPage:
         compileInvertFlash(page, out);
         break;
-    case kRolling:
+    case kRollingPage:
         compileRolling(page, out);
         break;
-    case kDateTime:
+    case kDateTimePage:
         compileDateTime(page, out);
         break;
     case kPausePage:

@@ -2,6 +2,8 @@
 
 #include "effectra/colormodel.h"
 
+#include "common/exportframe.h"
+
 #include <array>
 
 namespace effectra {
@@ -185,6 +187,32 @@ std::optional<int> decodeNumberField(const QString& value)
     if (!allDigits(rest) || rest.size() > 9)
         return std::nullopt;
     return rest.toInt();
+}
+
+namespace {
+
+[[noreturn]] void notAnInteger(const QString& text)
+{
+    throw lumiscroll::SuiteError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+}
+
+} // namespace
+
+int integerField(const QString& text)
+{
+    bool ok = false;
+    const int number = text.toInt(&ok);
+    if (!ok)
+        notAnInteger(text);
+    return number;
+}
+
+int prefixedNumberField(const QString& field)
+{
+    const std::optional<int> number = decodeNumberField(field);
+    if (!number)
+        notAnInteger(field.mid(1));
+    return *number;
 }
 
 QString doubleQuotes(const QString& text)

@@ -20,15 +20,6 @@ QString s(const char* text) { return QString::fromLatin1(text); }
 bool present(const QStringList& p, int at) { return at >= 0 && at < p.size(); }
 bool filled(const QStringList& p, int at) { return present(p, at) && !p.at(at).isEmpty(); }
 
-int parseInteger(const QString& text)
-{
-    bool ok = false;
-    const int number = text.toInt(&ok);
-    if (!ok)
-        throw SuiteError(QStringLiteral("'%1' is not a valid integer value").arg(text));
-    return number;
-}
-
 QString twoDigits(int number) { return QString::number(number).rightJustified(2, QLatin1Char('0')); }
 
 // Tenths of a second as the pause text shows them: "0.5", "25.0".
@@ -312,7 +303,7 @@ void TextEffectForm::readParams(const QStringList& p, int repeatCount)
         common(9);
         invert(12, 14, "InvertCheckBox");
         if (filled(p, 13))
-            setValue(name("ElapsedTimeSpinEdit"), parseInteger(p.at(13)));
+            setValue(name("ElapsedTimeSpinEdit"), integerField(p.at(13)));
         check(16, "ShiftOutCheckBox", kShO);
         break;
     case 7:
@@ -330,7 +321,7 @@ void TextEffectForm::readParams(const QStringList& p, int repeatCount)
         int tenths = 0;
         for (int group = 1; group <= repeatCount && present(p, 2 * group - 1); ++group)
             if (filled(p, 2 * group - 1))
-                tenths += parseInteger(p.at(2 * group - 1));
+                tenths += integerField(p.at(2 * group - 1));
         setValue(name("PauseSpinEdit"), tenths);
         break;
     }
@@ -395,10 +386,7 @@ void TextEffectForm::readPrefixed(const QStringList& p, int at, const QString& c
 {
     if (!filled(p, at))
         return;
-    const std::optional<int> number = decodeNumberField(p.at(at));
-    if (!number)
-        throw SuiteError(QStringLiteral("'%1' is not a valid integer value").arg(p.at(at).mid(1)));
-    setValue(control, *number);
+    setValue(control, prefixedNumberField(p.at(at)));
 }
 
 void TextEffectForm::readColorFlash(const QStringList& p, int repeatCount)

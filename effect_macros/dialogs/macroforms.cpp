@@ -1,6 +1,7 @@
 #include "macroforms.h"
 
 #include "effectra/effectra.h"
+#include "effectra/macrotable.h"
 #include "effectra/texteffectform.h"
 
 #include <QMessageBox>
@@ -9,16 +10,19 @@
 namespace effectra::dialogs {
 namespace {
 
-int runTextEffectRequest(MacroFormRequest& request)
+// A family's dialog runner over one request.
+template <auto Runner>
+int runRequest(MacroFormRequest& request)
 {
-    return runTextEffectDialog(request.macroNo, request.panelCode, request.repeatCount, request.name,
-                               request.newFlag ? 1 : 0, request.params, request.block,
-                               request.reportErrorMode ? 1 : 0, request.errorShowTime, request.language);
+    return Runner(request.macroNo, request.panelCode, request.repeatCount, request.name, request.newFlag ? 1 : 0,
+                  request.params, request.block, request.reportErrorMode ? 1 : 0, request.errorShowTime,
+                  request.language);
 }
 
-// Every type with a dialog; the page dialogs (11 to 20) take their row here.
+// Every type with a dialog.
 constexpr MacroDialogRange kMacroDialogs[] = {
-    {kFirstTextEffectType, kLastTextEffectType, &runTextEffectRequest},
+    {kFirstTextEffectType, kLastTextEffectType, &runRequest<&runTextEffectDialog>},
+    {kFirstPageType, kLastPageType, &runRequest<&runPageEffectDialog>},
 };
 
 } // namespace

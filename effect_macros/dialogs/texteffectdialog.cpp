@@ -1,6 +1,7 @@
 #include "texteffectdialog.h"
 
 #include "colorbox.h"
+#include "macrocontrols.h"
 
 #include "effectra/paramcodes.h"
 
@@ -35,12 +36,8 @@ constexpr std::array<const char*, 11> kCaptionPrefixes = {
 
 void TextLineEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (event->text().contains(QLatin1Char('"'))) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    if (!refuseQuoteKey(event))
+        QLineEdit::keyPressEvent(event);
 }
 
 ArrowSpinBox::ArrowSpinBox(bool typing, QWidget* parent) : QSpinBox(parent)
@@ -57,31 +54,9 @@ TextEffectDialog::TextEffectDialog(TextEffectForm& form, QWidget* parent) : QDia
     auto* top = new QVBoxLayout(this);
     buildControls(top);
 
-    auto* nameRow = new QHBoxLayout;
-    auto* nameLabel =
-        new QLabel(form.type() == 8 ? t("Name of Macro :", "Pomenovanie") : t("Name of Macro:", "Pomenovanie"), this);
-    nameLabel->setObjectName(form.nameEdit() + QStringLiteral("Label"));
-    auto* nameEdit = textEdit(form.nameEdit());
-    nameLabel->setBuddy(nameEdit);
-    nameRow->addWidget(nameLabel);
-    nameRow->addWidget(nameEdit, 1);
-    top->addLayout(nameRow);
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(name("OKButton"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(t("Cancel", "Zrusit"), this);
-    cancel->setObjectName(name("CancelButton"));
-    auto* help = new QPushButton(t("Help", "Pomoc"), this);
-    help->setObjectName(name("HelpButton"));
-    help->setEnabled(false);
-    for (QPushButton* button : {ok, cancel, help})
-        buttons->addWidget(button);
-    top->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    addNameAndButtons(*this, *top, *textEdit(form.nameEdit()),
+                      form.type() == 8 ? t("Name of Macro :", "Pomenovanie") : t("Name of Macro:", "Pomenovanie"),
+                      form.controlName({}), form.language());
 
     load();
 }

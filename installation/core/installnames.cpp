@@ -1,5 +1,7 @@
 #include "installation/core/installnames.h"
 
+#include "platform/registry/keypath.h"
+
 namespace lumiscroll::installation {
 
 QString uninstallProgramName()
@@ -49,9 +51,40 @@ QString uninstallProgramValue()
     return QStringLiteral("UnInstExeFile");
 }
 
+QString productKey()
+{
+    return QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll");
+}
+
+bool isProductKey(const QString& keyPath)
+{
+    const std::optional<QString> path = registry::keypath::normalise(keyPath);
+    return path && registry::keypath::isSameOrBelow(*path, *registry::keypath::normalise(productKey()));
+}
+
 QString programListEntryKey()
 {
     return QStringLiteral("SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumiscroll");
+}
+
+bool isSuiteOwnedKey(registry::Root root, const QString& path)
+{
+    if (isProductKey(path))
+        return true;
+    switch (root) {
+    case registry::Root::CurrentUser:
+        return registry::keypath::isSameOrBelow(path, programListEntryKey());
+    case registry::Root::ClassesRoot: {
+        static const QStringList kExtensions = {QStringLiteral(".sht"), QStringLiteral(".mls"), QStringLiteral(".fbm"),
+                                                QStringLiteral(".pct"), QStringLiteral(".bld")};
+        const QString first = path.section(registry::keypath::kSeparator, 0, 0);
+        return kExtensions.contains(first, Qt::CaseInsensitive)
+            || (first.startsWith(QStringLiteral("Lumiscroll."), Qt::CaseInsensitive) && first.size() > 11);
+    }
+    case registry::Root::LocalMachine:
+        return false;
+    }
+    return false;
 }
 
 } // namespace lumiscroll::installation

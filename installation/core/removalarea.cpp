@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace lumiscroll::installation {
 namespace {
 
@@ -39,6 +41,35 @@ std::optional<QString> nativeLogPath(const QString& logLine)
     if (!path.startsWith(u'/'))
         return std::nullopt;
     return QDir::cleanPath(path);
+}
+
+bool isStrictAncestor(const QString& ancestor, const QString& path)
+{
+    if (ancestor.isEmpty() || path.isEmpty())
+        return false;
+    const QString prefix = ancestor.endsWith(u'/') ? ancestor : ancestor + u'/';
+    return path.size() > prefix.size() && path.startsWith(prefix);
+}
+
+int removeCreatedParents(const QString& removedFolder, const QStringList& createdParents)
+{
+    const QString folder = QDir::cleanPath(removedFolder);
+    if (QFileInfo(folder).exists() || QFileInfo(folder).isSymLink())
+        return 0;
+    QStringList parents;
+    for (const QString& parent : createdParents) {
+        const QString cleaned = QDir::cleanPath(parent);
+        if (QDir::isAbsolutePath(cleaned) && isStrictAncestor(cleaned, folder) && !parents.contains(cleaned))
+            parents.append(cleaned);
+    }
+    std::sort(parents.begin(), parents.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    int removed = 0;
+    for (const QString& parent : parents) {
+        if (!isRealFolder(parent) || ::rmdir(QFile::encodeName(parent).constData()) != 0)
+            break;
+        ++removed;
+    }
+    return removed;
 }
 
 std::optional<RemovalArea> RemovalArea::open(const QString& folder)

@@ -18,6 +18,16 @@ namespace lumiscroll::installation {
 // resolved. Nothing for an empty or relative path.
 std::optional<QString> nativeLogPath(const QString& logLine);
 
+// ancestor lies strictly above path (both native and cleaned).
+bool isStrictAncestor(const QString& ancestor, const QString& path);
+
+// The folders above an install folder that Setup created for it: once the
+// install folder itself is gone, each of them that lies above it is removed
+// when empty, the deepest first, stopping at the first that stays (its
+// parents then hold it). A symbolic link is never removed or followed.
+// Answers how many were removed.
+int removeCreatedParents(const QString& removedFolder, const QStringList& createdParents);
+
 class RemovalArea {
 public:
     // Nothing when the folder does not exist (or is not a folder).

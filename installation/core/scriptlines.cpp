@@ -195,8 +195,10 @@ QString RegistryLine::resolvedData(const QString& installFolder) const
     if (data == QLatin1String(">"))
         return QString();
     const qsizetype quote = data.startsWith(u'"') ? 1 : 0;
+    // What follows the install folder is a path in it, given in the
+    // script's form; the value is read by programs as a native path.
     if (data.size() > quote && data.at(quote) == kBackslash)
-        return data.left(quote) + withoutTrailingSeparator(installFolder) + data.mid(quote);
+        return data.left(quote) + withoutTrailingSeparator(installFolder) + QString(data.mid(quote)).replace(kBackslash, u'/');
     return data;
 }
 

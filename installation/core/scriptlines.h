@@ -106,8 +106,9 @@ struct RegistryLine {
     static std::optional<RegistryLine> parse(const QString& line);
 
     // DATA with ">" read as the empty string and a "\" at its start (after
-    // a leading double quote) replaced by the install folder without its
-    // trailing separator.
+    // a leading double quote) standing for the install folder without its
+    // trailing separator; the path that follows it becomes a native one
+    // ("\bin\glyphor" gives install folder + "/bin/glyphor").
     QString resolvedData(const QString& installFolder) const;
 };
 

@@ -1,6 +1,10 @@
 #include "installation/core/shellfolders.h"
 
+#include <QDir>
 #include <QStandardPaths>
+#include <QStringList>
+
+#include <unistd.h>
 
 namespace lumiscroll::installation {
 
@@ -39,9 +43,31 @@ const QString& ShellFolders::path(ShellFolder folder) const
     return startMenu;
 }
 
+namespace {
+
+// The first folder of $XDG_DATA_DIRS, the system's own data for every user
+// ("/usr/local/share" when the variable is not set).
+QString systemDataFolder()
+{
+    const QStringList folders = qEnvironmentVariable("XDG_DATA_DIRS").split(u':', Qt::SkipEmptyParts);
+    for (const QString& folder : folders) {
+        if (QDir::isAbsolutePath(folder))
+            return QDir::cleanPath(folder);
+    }
+    return QStringLiteral("/usr/local/share");
+}
+
+} // namespace
+
 ShellFolders ShellFolders::standard()
 {
-    const QString applications = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    return forUser(::geteuid() == 0);
+}
+
+ShellFolders ShellFolders::forUser(bool root)
+{
+    const QString applications = root ? systemDataFolder() + QStringLiteral("/applications")
+                                      : QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
     return ShellFolders{applications, applications, QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)};
 }
 

@@ -2,7 +2,9 @@
 // The shell folders that shortcuts and program groups lie below. On this
 // platform they are the XDG user folders: the desktop folder, and the
 // applications folder of the desktop menu for both the Start menu and its
-// Programs folder.
+// Programs folder. For root, who installs for every user, the menu's
+// folder is the system's applications folder instead: "applications" in
+// the first folder of $XDG_DATA_DIRS ("/usr/local/share/applications").
 
 #include <QString>
 
@@ -23,8 +25,10 @@ struct ShellFolders {
 
     const QString& path(ShellFolder folder) const;
 
-    // The current user's folders (XDG desktop and applications locations).
+    // The current user's folders (XDG desktop and applications locations),
+    // with the system's applications folder for root.
     static ShellFolders standard();
+    static ShellFolders forUser(bool root);
 };
 
 } // namespace lumiscroll::installation

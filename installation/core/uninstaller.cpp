@@ -62,6 +62,7 @@ private:
     void removeListedKeys(const RemovalRoot& root);
     std::optional<QString> copyEraser() const;
     bool isOwnProgram(const QString& nativePath) const;
+    bool isCreatedParent(const QString& line) const;
 
     const UninstallEnvironment& m_environment;
     UninstallObserver& m_observer;
@@ -69,6 +70,7 @@ private:
     UninstallReport m_report;
     std::optional<RemovalArea> m_install;
     std::vector<RemovalArea> m_shellAreas;
+    QStringList m_createdParents;
 };
 
 UninstallReport Removal::run(const QString& logPath)
@@ -108,12 +110,15 @@ UninstallReport Removal::run(const QString& logPath)
             qCWarning(lcUninstall) << "cannot delete the program list entry:" << deleted.detail();
     }
     m_install->removeFolderChain(QString(), true);
+    // While UnInstall's own file keeps the install folder, Eraser removes
+    // the created parents after it.
+    removeCreatedParents(m_install->folder(), m_createdParents);
 
     m_report.outcome = UninstallOutcome::Removed;
     if (eraserCopy) {
         const QString tempFolder = m_environment.tempFolder.isEmpty() ? QDir::tempPath() : m_environment.tempFolder;
-        m_report.eraser =
-            eraserCommandLine(*eraserCopy, pathInFolder(m_install->folder(), uninstallProgramName()), tempFolder);
+        m_report.eraser = eraserCommandLine(*eraserCopy, pathInFolder(m_install->folder(), uninstallProgramName()),
+                                            tempFolder, m_createdParents);
     }
     return m_report;
 }
@@ -181,6 +186,14 @@ bool Removal::isOwnProgram(const QString& nativePath) const
         && nativePath.toUpper() == QDir::cleanPath(m_environment.ownProgramPath).toUpper();
 }
 
+// Setup logs the folders it created above the install folder in the
+// install folder's own section; they go only once the install folder has.
+bool Removal::isCreatedParent(const QString& line) const
+{
+    const std::optional<QString> path = nativeLogPath(line);
+    return path && isStrictAncestor(*path, m_install->folder());
+}
+
 void Removal::removeListedFiles(const QString& header, Place place)
 {
     const std::optional<QStringList> lines = m_log.section(header);
@@ -229,6 +242,10 @@ void Removal::removeListedFolders(const QString& header, Place place)
         const QString& line = lines->at(i);
         m_observer.progressStep();
         const std::optional<Target> found = target(line, place);
+        if (!found && place == Place::Install && isCreatedParent(line)) {
+            m_createdParents.append(*nativeLogPath(line));
+            continue;
+        }
         if (!found) {
             refuse(line, place == Place::Install ? "not in the install folder" : "not below a shell folder");
             continue;
@@ -257,6 +274,10 @@ void Removal::removeListedKeys(const RemovalRoot& root)
         const std::optional<QString> path = registry::keypath::normalise(line);
         if (!path || path->isEmpty()) {
             refuse(line, "names no key below the root");
+            continue;
+        }
+        if (!isSuiteOwnedKey(root.storeRoot, *path)) {
+            refuse(line, "not one of the suite's own keys");
             continue;
         }
         const registry::Result<registry::Key> key = rootKey.openSubkey(*path);

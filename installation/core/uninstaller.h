@@ -9,11 +9,14 @@
 // names (its first "<RemoveDirectory<" line), or it is damaged and nothing
 // is removed. Then:
 //   - files and folders of the install lie below the install folder, and
-//     folder chains climb no higher than the install folder itself;
+//     folder chains climb no higher than the install folder itself; above
+//     it only the folders the log lists as created for it go, once empty
+//     (by Eraser when UnInstall's own file keeps the install folder);
 //   - shortcuts are ".desktop" files below a shell folder, and program group
 //     folders lie below a shell folder, whose own folder always stays;
 //   - no path is followed through a symbolic link;
-//   - a registry key is removed only when it has no subkeys, never a root.
+//   - a registry key is removed only when it is one of the suite's own keys
+//     (installnames.h) and has no subkeys, never a root.
 // Log lines the rule keeps from being touched are reported, not removed.
 //
 // Eraser is started only after a removal that ran, from a copy in a private

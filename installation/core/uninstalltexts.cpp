@@ -2,6 +2,11 @@
 
 namespace lumiscroll::installation::texts {
 
+QString shown(QString text)
+{
+    return text.replace(u'\r', u'\n');
+}
+
 QString confirmUninstall()
 {
     return QStringLiteral("Chcete skutočne odinštalovať aplikáciu\rLumiscroll V3.25 ?");

@@ -6,6 +6,9 @@
 
 namespace lumiscroll::installation::texts {
 
+// A message as a message box shows it: each "\r" a line break.
+QString shown(QString text);
+
 // The question before a removal started without arguments.
 QString confirmUninstall();
 // Started without arguments and nothing registered.

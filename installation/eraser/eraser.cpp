@@ -52,9 +52,11 @@ int Eraser::execute(const QStringList& arguments)
         }
     }
     // UnInstall's folder is the install folder; it goes when empty, and
-    // nothing above it.
-    if (const std::optional<RemovalArea> folder = RemovalArea::open(QFileInfo(target).absolutePath()))
+    // above it only the folders Setup created for it.
+    const QString installFolder = QFileInfo(target).absolutePath();
+    if (const std::optional<RemovalArea> folder = RemovalArea::open(installFolder))
         folder->removeFolderChain(QString(), true);
+    removeCreatedParents(installFolder, parsed.createdParents);
     removeOwnCopy();
     return kExitCode;
 }

@@ -3,14 +3,21 @@
 #include "installation/eraser/eraser.h"
 #include "installation/presence/windowbeacon.h"
 
+#include "common/programarguments.h"
+
 #include <QCoreApplication>
 #include <QDir>
 
 int main(int argc, char** argv)
 {
     using namespace lumiscroll::installation;
-    QCoreApplication app(argc, argv);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QCoreApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
+    // Eraser always ends with 0: a path it cannot hold as text names
+    // nothing it could delete.
+    if (arguments.reportRefusal())
+        return 0;
     LocalServerPresence uninstallWindow(windowServerName(uninstallWindowClass(), uninstallWindowTitle()));
     Eraser eraser(uninstallWindow, lumiscroll::systemClock(), QCoreApplication::applicationFilePath(), QDir::tempPath());
-    return eraser.execute(QCoreApplication::arguments());
+    return eraser.execute(arguments.arguments());
 }

@@ -1,7 +1,8 @@
 #include "installation/presence/windowbeacon.h"
 
+#include "platform/localchannel/localchannel.h"
+
 #include <QCoreApplication>
-#include <QLocalServer>
 #include <QLocalSocket>
 
 #include <cerrno>
@@ -22,6 +23,11 @@ bool processIsGone(qint64 pid)
 
 } // namespace
 
+QString windowServerName(const QString& windowClass, const QString& title)
+{
+    return localchannel::channelName(windowClass, title, localchannel::Scope::User).path;
+}
+
 LocalServerPresence::LocalServerPresence(QString serverName, int connectTimeoutMs)
     : m_serverName(std::move(serverName)), m_connectTimeoutMs(connectTimeoutMs)
 {
@@ -29,14 +35,20 @@ LocalServerPresence::LocalServerPresence(QString serverName, int connectTimeoutM
 
 bool LocalServerPresence::isPresent()
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_serverName, QIODevice::ReadOnly);
-    if (!socket.waitForConnected(m_connectTimeoutMs)) {
-        // A name whose queue is full times out rather than refusing: the
-        // window is there but busy.
-        return socket.error() == QLocalSocket::SocketTimeoutError;
+    localchannel::Connection connection =
+        localchannel::connectToChannel(m_serverName, m_connectTimeoutMs, QIODevice::ReadOnly);
+    switch (connection.outcome) {
+    case localchannel::ConnectOutcome::Busy:
+        // A name whose queue is full: the window is there but busy.
+        return true;
+    case localchannel::ConnectOutcome::NotListening:
+    case localchannel::ConnectOutcome::OtherUser:
+        return false;
+    case localchannel::ConnectOutcome::Connected:
+        break;
     }
     // The answer is the process id; a window too busy to answer is there.
+    QLocalSocket& socket = *connection.socket;
     if (socket.bytesAvailable() == 0)
         socket.waitForReadyRead(kAnswerWaitMs);
     bool ok = false;
@@ -58,17 +70,17 @@ bool WindowBeacon::listen()
 {
     if (isListening())
         return true;
-    if (LocalServerPresence(m_serverName).isPresent())
-        return false;
-    // Nothing answers: whatever lies under the name was left by a program
-    // that ended without closing it.
-    QLocalServer::removeServer(m_serverName);
-    m_server = std::make_unique<QLocalServer>();
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    m_server->setListenBacklogSize(kBacklog);
-    connect(m_server.get(), &QLocalServer::newConnection, this, &WindowBeacon::answerPending);
-    if (!m_server->listen(m_serverName)) {
-        m_server.reset();
+    m_listener = std::make_unique<localchannel::ChannelListener>(
+        localchannel::Location{m_serverName, QStringLiteral("no private runtime folder")});
+    m_listener->setBacklog(kBacklog);
+    connect(m_listener.get(), &localchannel::ChannelListener::connected, this, [this](QLocalSocket* socket) {
+        socket->write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
+        socket->flush();
+        socket->disconnectFromServer();
+        Q_EMIT contacted();
+    });
+    if (m_listener->listen() != localchannel::ListenOutcome::Listening) {
+        m_listener.reset();
         return false;
     }
     return true;
@@ -76,28 +88,12 @@ bool WindowBeacon::listen()
 
 void WindowBeacon::close()
 {
-    if (m_server) {
-        m_server->close();
-        m_server.reset();
-    }
+    m_listener.reset();
 }
 
 bool WindowBeacon::isListening() const
 {
-    return m_server && m_server->isListening();
-}
-
-void WindowBeacon::answerPending()
-{
-    const QByteArray answer = QByteArray::number(QCoreApplication::applicationPid()) + '\n';
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        socket->write(answer);
-        socket->flush();
-        socket->disconnectFromServer();
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        if (socket->state() == QLocalSocket::UnconnectedState)
-            socket->deleteLater();
-    }
+    return m_listener && m_listener->isListening();
 }
 
 } // namespace lumiscroll::installation

@@ -1,9 +1,11 @@
 #pragma once
-// The local socket behind finding a window (installation/core/windowpresence.h).
-// A window that others wait for holds a WindowBeacon while it is open; each
-// connection to it is answered with the process id and closed. A waiting
-// program asks a LocalServerPresence, which sees the window as present while
-// the name answers (or is too busy to answer at once) and its process lives.
+// The local socket behind finding a window (installation/core/windowpresence.h),
+// on the suite's local channels (platform/localchannel). A window that others
+// wait for holds a WindowBeacon while it is open; each connection to it is
+// answered with the process id and closed, and told as contacted(), so that
+// a program of one instance can come to the front. A waiting program asks a
+// LocalServerPresence, which sees the window as present while the name
+// answers (or is too busy to answer at once) and its process lives.
 
 #include "installation/core/windowpresence.h"
 
@@ -12,9 +14,16 @@
 
 #include <memory>
 
-class QLocalServer;
+namespace lumiscroll::localchannel {
+class ChannelListener;
+}
 
 namespace lumiscroll::installation {
+
+// The local server name (a full socket path in the user's private runtime
+// folder) of the window of that class and title for the current user;
+// empty when the user has no such folder.
+QString windowServerName(const QString& windowClass, const QString& title);
 
 class LocalServerPresence final : public WindowPresence {
 public:
@@ -40,11 +49,13 @@ public:
     bool isListening() const;
     const QString& serverName() const { return m_serverName; }
 
-private:
-    void answerPending();
+Q_SIGNALS:
+    // Someone looked for the window (a second start of its program, say).
+    void contacted();
 
+private:
     QString m_serverName;
-    std::unique_ptr<QLocalServer> m_server;
+    std::unique_ptr<localchannel::ChannelListener> m_listener;
 };
 
 } // namespace lumiscroll::installation

@@ -2,19 +2,27 @@
 #include "installation/core/installnames.h"
 #include "installation/uninstall/uninstallform.h"
 
+#include "common/programarguments.h"
+
 #include <QApplication>
+#include <QMessageBox>
 #include <QDir>
 
 int main(int argc, char** argv)
 {
     using namespace lumiscroll::installation;
-    QApplication app(argc, argv);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
     QApplication::setApplicationDisplayName(uninstallWindowTitle());
+    if (arguments.reportRefusal()) {
+        QMessageBox::critical(nullptr, uninstallWindowTitle(), arguments.refusal());
+        return 1;
+    }
     QApplication::setQuitOnLastWindowClosed(true);
 
     UninstallEnvironment environment{&lumiscroll::registry::Store::standard(), ShellFolders::standard(),
                                      QApplication::applicationFilePath(), QDir::tempPath()};
-    UninstallForm form(QApplication::arguments(), environment, UninstallFormServices::standard());
+    UninstallForm form(arguments.arguments(), environment, UninstallFormServices::standard());
     form.show();
     return app.exec();
 }

@@ -13,15 +13,8 @@
 #include <QVBoxLayout>
 
 namespace lumiscroll::installation {
-namespace {
 
-// The installation tools break their message lines with "\r".
-QString shown(QString text)
-{
-    return text.replace(u'\r', u'\n');
-}
-
-} // namespace
+using texts::shown;
 
 UninstallFormServices UninstallFormServices::standard()
 {

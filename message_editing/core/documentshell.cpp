@@ -64,7 +64,10 @@ void DocumentShell::start(const lumiscroll::registry::Key& currentUser, const QS
         openNewProject();
     if (!arguments.isEmpty())
         m_documentPath = arguments.first();
-    if (QFileInfo(docs::nativePath(m_documentPath)).isFile()) {
+    // Whatever lies there is opened: the open reports anything that is not
+    // a regular file (a FIFO, a device) as not found, instead of a new
+    // document starting in silence.
+    if (QFileInfo::exists(docs::nativePath(m_documentPath))) {
         m_startOutcome = openDocument(m_documentPath);
         forgetFailedDocument(*m_startOutcome);
     } else {

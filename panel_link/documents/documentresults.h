@@ -55,6 +55,9 @@ inline constexpr std::int32_t kWrongHeader = 351;
 inline constexpr std::int32_t kNotFound = 352;
 inline constexpr std::int32_t kNoBricksArray = 353;
 inline constexpr std::int32_t kNoDataArray = 354;
+inline constexpr std::int32_t kPageDataMissing = 359;
+inline constexpr std::int32_t kRowWithoutBlocks = 361;
+inline constexpr std::int32_t kBadRowAddress = 362;
 } // namespace MLShotFileResult
 
 } // namespace wirelink::documents

@@ -4,8 +4,7 @@
 
 #include "common/cp1250.h"
 #include "common/textfile.h"
-
-#include <QFile>
+#include "common/wholefile.h"
 
 #include <limits>
 
@@ -18,25 +17,23 @@ DocumentText DocumentText::fromBytes(const QByteArray& bytes)
 
 LoadedDocument loadDocument(const QString& path)
 {
-    const QString native = nativePath(path);
     LoadedDocument loaded;
-    lumiscroll::TextReadResult read = lumiscroll::readTextLines(native);
+    // One read gives both the lines and the leading bytes, so that the file
+    // cannot change (or become a FIFO) between the two.
+    lumiscroll::FileReadResult read = lumiscroll::readRegularFile(nativePath(path), lumiscroll::kMaxTextFileBytes);
     switch (read.status) {
-    case lumiscroll::TextReadStatus::Ok:
+    case lumiscroll::FileReadStatus::Ok:
         break;
-    case lumiscroll::TextReadStatus::NotFound:
+    case lumiscroll::FileReadStatus::NotFound:
+    case lumiscroll::FileReadStatus::NotRegular:
         loaded.status = DocumentLoad::NotFound;
         return loaded;
-    case lumiscroll::TextReadStatus::ReadError:
-    case lumiscroll::TextReadStatus::TooLarge:
+    case lumiscroll::FileReadStatus::ReadError:
+    case lumiscroll::FileReadStatus::TooLarge:
         loaded.status = DocumentLoad::Unreadable;
         return loaded;
     }
-    QFile file(native);
-    if (!file.open(QIODevice::ReadOnly))
-        return loaded;
-    loaded.text.leadingBytes = file.read(DocumentText::kLeadingBytes);
-    loaded.text.lines = std::move(read.lines);
+    loaded.text = DocumentText::fromBytes(read.bytes);
     loaded.status = DocumentLoad::Ok;
     return loaded;
 }

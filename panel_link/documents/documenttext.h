@@ -28,8 +28,9 @@ struct LoadedDocument {
     DocumentText text;
 };
 
-// Opens the document named by a path in the stored form. Missing files and
-// folders are NotFound; unreadable or oversized files are Unreadable.
+// Opens the document named by a path in the stored form. Missing files,
+// folders and anything else that is not a regular file (a FIFO, a device)
+// are NotFound; unreadable or oversized files are Unreadable.
 LoadedDocument loadDocument(const QString& path);
 
 // Reads a document field by field: a field ends at a TAB or at the end of

@@ -1,5 +1,6 @@
 #include "panel_link/serial/portlist.h"
 
+#include "panel_link/serial/portenvironment.h"
 #include "platform/serial/discovery.h"
 
 namespace wirelink {
@@ -24,6 +25,11 @@ QString candidatePortList(QChar separator)
     QStringList names = lumiscroll::serial::listSerialPorts();
     names.removeIf([separator](const QString& name) { return name.contains(separator); });
     return joinPortList(names, separator);
+}
+
+lumiscroll::serial::Status checkPortName(const QString& name)
+{
+    return portEnvironment().backend.checkName(name);
 }
 
 } // namespace wirelink

@@ -2,6 +2,8 @@
 // Port lists as the suite passes them around: port names, each followed by
 // the separator ("ttyS0 ttyUSB0 " with a blank).
 
+#include "platform/serial/serialdevice.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -17,5 +19,10 @@ QString joinPortList(const QStringList& names, QChar separator);
 // where it would try "COM1" to "COM20". Names holding the separator cannot
 // be listed and are left out.
 QString candidatePortList(QChar separator);
+
+// Whether a port name the user typed (a device under /dev or an absolute
+// path) names a serial device the port layer would open: checked by the
+// backend in force, without opening it.
+lumiscroll::serial::Status checkPortName(const QString& name);
 
 } // namespace wirelink

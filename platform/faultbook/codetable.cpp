@@ -296,6 +296,9 @@ constexpr CodeText kCodes[] = {
     {361, 10361, S::File, C::Plain,
      u"A row of the page has no blocks, or the page holds blocks for a row beyond its row count.",
      u"Riadok stránky nemá žiadne bloky alebo stránka obsahuje bloky pre riadok, ktorý presahuje jej počet riadkov."},
+    {362, 10362, S::File, C::Plain,
+     u"A row of the page has no panel address to go to: its row address is missing or is not a number from 0 to 63.",
+     u"Riadok stránky nemá adresu panela: jeho adresa riadka chýba alebo nie je číslom od 0 do 63."},
 
     // Port settings that read back differently after configuring
     {448, 10448, S::Port, C::Plain,

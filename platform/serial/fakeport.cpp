@@ -179,4 +179,15 @@ OpenedDevice FakeSerialBackend::open(const QString& portName, const OpenOptions&
     return {{}, std::make_unique<FakeDevice>(p, m_clock)};
 }
 
+Status FakeSerialBackend::checkName(const QString& portName)
+{
+    const auto it = m_ports.find(portName);
+    if (it == m_ports.end())
+        return Status::failure(Fault::NotFound);
+    const Fault refused = it->second->openFault;
+    if (refused == Fault::NotFound || refused == Fault::NotATty)
+        return Status::failure(refused);
+    return {};
+}
+
 } // namespace lumiscroll::serial

@@ -92,6 +92,9 @@ public:
     FakePort& port(const QString& name);
 
     OpenedDevice open(const QString& portName, const OpenOptions& options) override;
+    // Ports never added are NotFound; a port refusing its open with
+    // NotFound or NotATty is refused here too.
+    Status checkName(const QString& portName) override;
 
 private:
     std::map<QString, std::unique_ptr<FakePort>> m_ports;

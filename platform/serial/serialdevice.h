@@ -175,6 +175,9 @@ class SerialBackend {
 public:
     virtual ~SerialBackend() = default;
     virtual OpenedDevice open(const QString& portName, const OpenOptions& options) = 0;
+    // Whether open would try portName at all (NotFound, NotATty otherwise),
+    // without opening it: for names a user types.
+    virtual Status checkName(const QString& portName) = 0;
 };
 
 } // namespace lumiscroll::serial

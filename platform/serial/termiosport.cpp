@@ -498,24 +498,39 @@ ReadResult TermiosDevice::read(std::span<std::uint8_t> buffer, std::chrono::mill
     }
 }
 
+// Nothing but a terminal is opened: opening some devices has effects of
+// its own (a watchdog arms, a tape rewinds).
+Status statTerminal(const QString& portName, QByteArray& path, struct stat& named)
+{
+    if (portName.isEmpty())
+        return failure(Fault::NotFound);
+    path = QFile::encodeName(devicePathOf(portName));
+    if (::stat(path.constData(), &named) != 0)
+        return openFault(errno);
+    if (!S_ISCHR(named.st_mode) || !isTerminalDeviceNumber(named.st_rdev))
+        return failure(Fault::NotATty);
+    return {};
+}
+
 class TermiosBackend final : public SerialBackend {
 public:
     OpenedDevice open(const QString& portName, const OpenOptions& options) override;
+    Status checkName(const QString& portName) override;
 };
+
+Status TermiosBackend::checkName(const QString& portName)
+{
+    QByteArray path;
+    struct stat named {};
+    return statTerminal(portName, path, named);
+}
 
 OpenedDevice TermiosBackend::open(const QString& portName, const OpenOptions& options)
 {
-    if (portName.isEmpty())
-        return {failure(Fault::NotFound), nullptr};
-    const QByteArray path = QFile::encodeName(devicePathOf(portName));
-
-    // Nothing but a terminal is opened: opening some devices has effects of
-    // its own (a watchdog arms, a tape rewinds).
+    QByteArray path;
     struct stat named {};
-    if (::stat(path.constData(), &named) != 0)
-        return {openFault(errno), nullptr};
-    if (!S_ISCHR(named.st_mode) || !isTerminalDeviceNumber(named.st_rdev))
-        return {failure(Fault::NotATty), nullptr};
+    if (const Status s = statTerminal(portName, path, named); !s.ok())
+        return {s, nullptr};
 
     // Never O_CREAT or O_TRUNC; O_NONBLOCK so that the open does not wait
     // for a carrier.

@@ -4,6 +4,8 @@
 #include "platform/serial/discovery.h"
 #include "wirelink/wirelink.h"
 
+#include "common/language.h"
+
 namespace sendwise::core {
 namespace {
 
@@ -55,6 +57,53 @@ int addressItemIndex(const QStringList& items, std::int32_t address)
             return i;
     }
     return 0;
+}
+
+QStringList portItemsKeeping(const QStringList& listed, const QString& kept)
+{
+    QStringList items = listed;
+    if (!kept.isEmpty() && !items.contains(kept))
+        items.append(kept);
+    if (items.isEmpty())
+        items.append(factoryPort());
+    return items;
+}
+
+int portItemAdding(QStringList& items, const QString& port)
+{
+    qsizetype index = items.indexOf(port);
+    if (index < 0) {
+        items.append(port);
+        index = items.size() - 1;
+    }
+    return static_cast<int>(index);
+}
+
+QString typedPortName(const QString& text)
+{
+    const QString name = text.trimmed();
+    const QString dev = QStringLiteral("/dev/");
+    if (name.startsWith(dev) && name.size() > dev.size() && !name.mid(dev.size()).contains(u'/'))
+        return name.mid(dev.size());
+    return name;
+}
+
+std::optional<QString> typedPortRefusal(const QString& port, int language)
+{
+    using lumiscroll::serial::Fault;
+    const Fault fault = wirelink::checkPortName(port).fault;
+    const auto text = [language](const char16_t* english, const char16_t* slovak) {
+        return lumiscroll::pick(lumiscroll::languageFromIndex(language), QString::fromUtf16(english),
+                                QString::fromUtf16(slovak));
+    };
+    QString message;
+    switch (fault) {
+    case Fault::None: return std::nullopt;
+    case Fault::NotFound: message = text(u"There is no serial port \"%1\".", u"Sériový port \"%1\" neexistuje."); break;
+    case Fault::NotATty: message = text(u"\"%1\" is not a serial port.", u"\"%1\" nie je sériový port."); break;
+    default: message = text(u"The serial port \"%1\" cannot be used.", u"Sériový port \"%1\" nemožno použiť."); break;
+    }
+    return message.arg(port);
 }
 
 QStringList openablePorts(lumiscroll::PanelCode panelCode, const lumiscroll::ErrorProc& onError)

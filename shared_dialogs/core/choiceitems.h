@@ -32,6 +32,26 @@ std::optional<std::int32_t> bracketedNumber(const QString& item);
 // The index of the first item whose bracketed number is address; else 0.
 int addressItemIndex(const QStringList& items, std::int32_t address);
 
+// --- ports the lists do not offer ---
+//
+// The port lists hold the serial devices the system reports; a port it
+// does not report (a stored port whose adapter is unplugged now, a
+// pseudo-terminal, a by-id link) is kept as it is, and the user may type
+// one in.
+
+// The listed ports, then kept at the end when it is not among them and not
+// empty; a list left empty holds the factory port.
+QStringList portItemsKeeping(const QStringList& listed, const QString& kept);
+// The index of port in items, appended first when missing.
+int portItemAdding(QStringList& items, const QString& port);
+
+// A typed port as the lists name it: without the blanks around it, and a
+// device directly under /dev without "/dev/".
+QString typedPortName(const QString& text);
+// Why the port layer would not take a typed port, in language (0 English,
+// 1 Slovak); nothing when it would.
+std::optional<QString> typedPortRefusal(const QString& port, int language);
+
 // The serial devices the system has that open now (each probe holds its
 // port for a second), in the suite's port order. onError receives what
 // Wirelink reports of an exception it caught.

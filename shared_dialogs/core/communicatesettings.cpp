@@ -99,7 +99,8 @@ void CommunicateSettings::loadOption(const OptionSpec& spec)
     int& value = m_values[at(spec.option)];
     switch (spec.control) {
     case ControlKind::PortList:
-        value = selectOrAdd(m_portItems, m_registry.readText(spec.group, name).value_or(factoryPort()));
+        // A stored port the system does not report now stays as it is.
+        value = portItemAdding(m_portItems, m_registry.readText(spec.group, name).value_or(factoryPort()));
         break;
     case ControlKind::PanelNameList:
         value = selectOrAdd(m_panelNameItems, m_registry.readText(spec.group, name).value_or(factoryText(spec)));
@@ -232,6 +233,12 @@ void CommunicateSettings::setValue(CommunicateOption option, int value)
     case ControlKind::SpinEdit: m_values[at(option)] = std::clamp(value, m_spinMinimum, m_spinMaximum); break;
     case ControlKind::LineEdit: break;
     }
+}
+
+void CommunicateSettings::takeTypedPort(CommunicateOption option, const QString& port)
+{
+    if (optionSpec(option).control == ControlKind::PortList && !port.isEmpty())
+        m_values[at(option)] = portItemAdding(m_portItems, port);
 }
 
 void CommunicateSettings::setLogFileName(const QString& text)

@@ -63,6 +63,9 @@ public:
     // The user's changes; the dependent controls follow at once.
     void setValue(CommunicateOption option, int value);
     void setLogFileName(const QString& text);
+    // A port the user typed (checked by the window) joins the port list,
+    // chosen.
+    void takeTypedPort(CommunicateOption option, const QString& port);
 
     // The control of option lost the focus: its value goes to "Current".
     // The log file name is replaced by the default log file name first when

@@ -57,16 +57,8 @@ RegistryPanelDirectory::RegistryPanelDirectory(reg::Root root, QString registryK
 
 std::optional<RegisteredPanel> RegistryPanelDirectory::panel(int index) const
 {
-    const QString path = m_registryKey + QLatin1Char('\\') + m_keyPrefix + QString::number(index);
-    const reg::Result<reg::Key> key = reg::Store::standard().rootKey(m_root).openSubkey(path);
-    if (!key)
-        return std::nullopt;
-    RegisteredPanel panel;
-    panel.name = key->readString(m_valuePrefix + QStringLiteral("Name")).value_or(kNewPanelName);
-    panel.port = key->readString(m_valuePrefix + QStringLiteral("Port"))
-                     .value_or(QString::fromLatin1(lumiscroll::serial::kDefaultPortName));
-    panel.address = key->readInt32(m_valuePrefix + QStringLiteral("Address")).value_or(0);
-    return panel;
+    return PanelRegistry(reg::Store::standard().rootKey(m_root), m_registryKey, m_keyPrefix, m_valuePrefix)
+        .read(index, defaultPanel());
 }
 
 QList<RegisteredPanel> RegistryPanelDirectory::panels() const
@@ -127,11 +119,10 @@ void PanelChoice::fill(Mode mode, const QStringList& openPorts, const PanelDirec
 {
     m_mode = mode;
 
-    // A port or address the lists do not offer gives way to their first
-    // item once the user chooses by port; by name the panel decides.
-    m_ports = openPorts;
-    if (m_ports.isEmpty())
-        m_ports.append(QString::fromLatin1(lumiscroll::serial::kDefaultPortName));
+    // A port the system does not report now stays as it is; an address the
+    // list does not offer gives way to its first item once the user chooses
+    // by port. By name the panel decides.
+    m_ports = portItemsKeeping(openPorts, m_port);
     m_portIndex = std::max(0, indexIn(m_ports, m_port));
 
     const QStringList addresses = addressItems();
@@ -193,6 +184,16 @@ void PanelChoice::chooseFirst(int index, const PanelDirectory& panels)
     }
 }
 
+void PanelChoice::typePort(const QString& port)
+{
+    if (m_mode != Mode::PortAndAddress || port.isEmpty())
+        return;
+    m_portIndex = portItemAdding(m_ports, port);
+    m_firstList = m_ports;
+    m_firstIndex = m_portIndex;
+    m_port = port;
+}
+
 void PanelChoice::chooseAddress(int index)
 {
     if (m_mode != Mode::PortAndAddress || index < 0 || index >= m_secondList.size())
@@ -209,6 +210,7 @@ void PanelChoice::readCurrentPanel(const PanelDirectory& panels)
     if (const std::optional<RegisteredPanel> panel = panels.panel(m_panelIndex)) {
         m_port = panel->port;
         m_address = panel->address;
+        m_rowAddresses = panel->rowAddresses;
     }
 }
 

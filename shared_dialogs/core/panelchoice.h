@@ -33,12 +33,12 @@ public:
     // Panels 0, 1, ... up to the first missing one, at most 100.
     virtual QList<RegisteredPanel> panels() const = 0;
     // One panel with the defaults for missing values ("New Panel", the
-    // default port, 0); nothing when its key is missing.
+    // default port, 0, rows "16" to "22"); nothing when its key is missing.
     virtual std::optional<RegisteredPanel> panel(int index) const = 0;
 };
 
-// Reads the registry layout directly: key + "\" + keyPrefix + i, values
-// valuePrefix + "Name", "Port", "Address".
+// Reads the panel registry's layout (panelregistry.h): the name, port,
+// address and row addresses of each panel, with Sendwise's defaults.
 class RegistryPanelDirectory final : public PanelDirectory {
 public:
     RegistryPanelDirectory(lumiscroll::registry::Root root, QString registryKey, QString keyPrefix,
@@ -99,15 +99,22 @@ public:
     // the address list (by port only).
     void chooseFirst(int index, const PanelDirectory& panels);
     void chooseAddress(int index);
+    // By port only: a port the user typed (checked by the window) joins
+    // the port list and becomes current.
+    void typePort(const QString& port);
 
     const QString& port() const { return m_port; }
     std::int32_t address() const { return m_address; }
+    // The row addresses of the panel chosen by name (a multi-row panel has
+    // one per row); empty when chosen by port and address.
+    QStringList rowAddresses() const { return m_mode == Mode::Name ? m_rowAddresses : QStringList(); }
 
 private:
     void readCurrentPanel(const PanelDirectory& panels);
 
     QString m_port;
     std::int32_t m_address;
+    QStringList m_rowAddresses;
     QString m_defaultPanelName;
     Mode m_mode = Mode::PortAndAddress;
 

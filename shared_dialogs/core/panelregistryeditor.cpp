@@ -45,18 +45,21 @@ void PanelRegistryEditor::selectName(const QString& name)
         m_nameText = panel.name;
         m_addEnabled = false;
         m_modifyEnabled = false;
+        showPanel(panel);
+    } else {
+        // A new panel starts on the first port the system reports.
+        showPanel(panel);
+        m_portIndex = 0;
     }
-    showPanel(panel);
     if (m_names.size() < 2)
         m_eraseEnabled = false;
 }
 
 void PanelRegistryEditor::showPanel(const RegisteredPanel& panel)
 {
-    const qsizetype port = m_ports.indexOf(panel.port);
-    if (m_ports.isEmpty())
-        m_ports.append(panel.port);
-    m_portIndex = port < 0 ? 0 : static_cast<int>(port);
+    // A stored port the system does not report now is shown as it is, so
+    // that Modify writes it back unchanged.
+    m_portIndex = portItemAdding(m_ports, panel.port);
     m_addressIndex = addressItemIndex(m_addresses, panel.address);
     for (int row = 0; row < kPanelRowCount && row < panel.rowAddresses.size(); ++row)
         m_rowIndexes[row] = addressItemIndex(m_addresses, panel.rowAddresses[row].toInt());
@@ -90,6 +93,14 @@ void PanelRegistryEditor::choosePort(int index)
 {
     if (index >= 0 && index < m_ports.size())
         m_portIndex = index;
+    m_modifyEnabled = true;
+}
+
+void PanelRegistryEditor::typePort(const QString& port)
+{
+    if (port.isEmpty())
+        return;
+    m_portIndex = portItemAdding(m_ports, port);
     m_modifyEnabled = true;
 }
 

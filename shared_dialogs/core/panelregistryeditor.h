@@ -48,6 +48,8 @@ public:
     void clickName(int position);
     void editName(const QString& text);
     void choosePort(int index);
+    // A port the user typed (checked by the window) joins the port list.
+    void typePort(const QString& port);
     void chooseAddress(int index);
     void openRowPickList();
     void chooseRowAddress(int row, int index); // row 0 to 6

@@ -1,10 +1,7 @@
 #include "shared_dialogs/core/paneltypes.h"
 
 #include "common/cp1250.h"
-
-#include <QFile>
-#include <QFileInfo>
-#include <QSaveFile>
+#include "common/wholefile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -129,44 +126,30 @@ QByteArray encodePanelTypes(const std::vector<PanelTypeRecord>& records)
 PanelTypesFile readPanelTypes(const QString& path)
 {
     PanelTypesFile result;
-    const QFileInfo info(path);
-    if (!info.isFile()) {
+    const lumiscroll::FileReadResult read = lumiscroll::readRegularFile(path, kMaxPanelTypesFileBytes);
+    switch (read.status) {
+    case lumiscroll::FileReadStatus::Ok:
+        break;
+    case lumiscroll::FileReadStatus::NotFound:
+    case lumiscroll::FileReadStatus::NotRegular:
         result.status = PanelTypesStatus::NotFound;
         return result;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = PanelTypesStatus::ReadError;
-        return result;
-    }
-    // Read one byte past the limit so that a file that grew meanwhile is
-    // still recognised as too large.
-    const QByteArray bytes = file.read(kMaxPanelTypesFileBytes + 1);
-    if (bytes.size() > kMaxPanelTypesFileBytes) {
+    case lumiscroll::FileReadStatus::TooLarge:
         result.status = PanelTypesStatus::TooLarge;
         return result;
-    }
-    if (file.error() != QFileDevice::NoError) {
+    case lumiscroll::FileReadStatus::ReadError:
         result.status = PanelTypesStatus::ReadError;
         return result;
     }
     result.status = PanelTypesStatus::Ok;
-    result.records = decodePanelTypes(bytes);
-    result.trailingBytes = bytes.size() % kPanelTypeRecordSize;
+    result.records = decodePanelTypes(read.bytes);
+    result.trailingBytes = read.bytes.size() % kPanelTypeRecordSize;
     return result;
 }
 
 bool writePanelTypes(const QString& path, const std::vector<PanelTypeRecord>& records)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = encodePanelTypes(records);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return lumiscroll::replaceFile(path, encodePanelTypes(records));
 }
 
 } // namespace sendwise::core

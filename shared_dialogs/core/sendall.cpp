@@ -297,20 +297,11 @@ std::int32_t SendAllRun::run(const SendAllParams& params)
     const SendAllParams& p = m_state.params;
 
     (void)m_link.progress();
-    if (const std::int32_t code = m_link.checkFiles(m_state); code != 0) {
-        // The check leaves its code in the progress record; should it not,
-        // its own code stands, so that a failed check never reads as 0.
-        const ProgressReport report = m_link.progress();
-        const std::int32_t shown = report.status != 0 ? report.status : code;
-        m_windows.showError(errorDisplay(shown, report, p.ReportErrorMode, p.ErrorShowTime, p.Language));
-        return shown;
-    }
+    if (const std::int32_t code = m_link.checkFiles(m_state); code != 0)
+        return showFailedFileCheck(m_link, m_windows, p, code);
     if (p.Send && !p.PortRequest) {
-        if (const std::int32_t code = m_link.checkPort(m_state); code != 0) {
-            const ProgressReport report = m_link.progress();
-            m_windows.showError(errorDisplay(code, report, p.ReportErrorMode, p.ErrorShowTime, p.Language));
+        if (const std::int32_t code = checkPortShown(m_link, m_windows, m_state); code != 0)
             return code;
-        }
     }
 
     m_rest = restGeometry(p.ShowIcons);
@@ -339,15 +330,8 @@ void SendAllRun::sendPass()
     m_state.PassTotal = m_link.transferSize(m_state, true);
     m_state.PassRunning = false;
 
-    if (p.PortRequest) {
-        TargetChoice choice = m_windows.makeChoice(m_state);
-        choice.setMode(p.DfltPortRequestMode ? TargetChoice::ByName : TargetChoice::ByPort);
-        const bool ok = m_windows.choose(choice, m_rest);
-        p.Port = choice.port();
-        p.Address = choice.address();
-        if (!ok)
-            return;
-    }
+    if (p.PortRequest && !chooseTarget(m_state, m_windows, m_rest).ok)
+        return;
     if (p.CheckConnect && m_windows.checkConnect(m_state) != 0)
         return;
 
@@ -355,6 +339,41 @@ void SendAllRun::sendPass()
     m_windows.runPass(QStringLiteral("Sending"), passGeometry(m_rest, p.ShowIcons));
     if (p.SendTDMode && p.TimeDateSending)
         m_windows.entryTimeDate(m_state);
+}
+
+std::int32_t showFailedFileCheck(SendLink& link, SendAllWindows& windows, const SendAllParams& params,
+                                 std::int32_t code)
+{
+    // The check leaves its code in the progress record; should it not, its
+    // own code stands, so that a failed check never reads as 0.
+    const ProgressReport report = link.progress();
+    const std::int32_t shown = report.status != 0 ? report.status : code;
+    windows.showError(errorDisplay(shown, report, params.ReportErrorMode, params.ErrorShowTime, params.Language));
+    return shown;
+}
+
+std::int32_t checkPortShown(SendLink& link, SendAllWindows& windows, const SendState& state)
+{
+    const std::int32_t code = link.checkPort(state);
+    if (code != 0) {
+        const SendAllParams& p = state.params;
+        const ProgressReport report = link.progress();
+        windows.showError(errorDisplay(code, report, p.ReportErrorMode, p.ErrorShowTime, p.Language));
+    }
+    return code;
+}
+
+ChosenTarget chooseTarget(SendState& state, SendAllWindows& windows, const ProgressGeometry& rest)
+{
+    SendAllParams& p = state.params;
+    TargetChoice choice = windows.makeChoice(state);
+    choice.setMode(p.DfltPortRequestMode ? TargetChoice::ByName : TargetChoice::ByPort);
+    ChosenTarget chosen;
+    chosen.ok = windows.choose(choice, rest);
+    p.Port = choice.port();
+    p.Address = choice.address();
+    chosen.rowAddresses = choice.rowAddresses();
+    return chosen;
 }
 
 std::int32_t connectTimeoutMs()
@@ -375,7 +394,7 @@ std::int32_t WirelinkSendLink::checkFiles(const SendState& state)
     const BrickSlots& b = p.Bricks;
     return wirelink::CheckOfFiles(b.TimePlanPath, b.ShotPath1, b.ShotPath2, b.ShotPath3, b.PicturePath1,
                                   b.PicturePath2, b.PicturePath3, b.FontPath1, b.FontPath2, b.FontPath3, p.BaseDir,
-                                  p.PanelCode, p.SendSubfiles, p.LogFileName, false, m_onError);
+                                  p.PanelCode, p.SendSubfiles, p.LogFileName, state.RowMode, m_onError);
 }
 
 std::int32_t WirelinkSendLink::checkPort(const SendState& state)

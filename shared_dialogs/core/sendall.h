@@ -7,6 +7,7 @@
 // steps run and are tested without a display.
 
 #include "common/errorproc.h"
+#include "shared_dialogs/core/choiceitems.h"
 #include "shared_dialogs/core/panelchoice.h"
 #include "shared_dialogs/core/panelregistry.h"
 
@@ -181,9 +182,17 @@ public:
 
     void chooseFirst(int index) { m_choice.chooseFirst(index, *m_panels); }
     void chooseAddress(int index) { m_choice.chooseAddress(index); }
+    void typePort(const QString& port)
+    {
+        if (mode() != ByPort || port.isEmpty())
+            return;
+        portItemAdding(m_ports, port);
+        m_choice.typePort(port);
+    }
 
     QString port() const { return m_choice.port(); }
     std::int32_t address() const { return m_choice.address(); }
+    QStringList rowAddresses() const { return m_choice.rowAddresses(); }
 
 private:
     QStringList m_ports;
@@ -257,6 +266,25 @@ private:
     SendAllWindows& m_windows;
     ProgressGeometry m_rest;
 };
+
+// The steps SendAll and MLSendAll share.
+
+// A failed file check: the status the check left in the progress record
+// (its own code when it left none) is shown and answered.
+std::int32_t showFailedFileCheck(SendLink& link, SendAllWindows& windows, const SendAllParams& params,
+                                 std::int32_t code);
+// The port check before sending; a failure is shown and answered, else 0.
+std::int32_t checkPortShown(SendLink& link, SendAllWindows& windows, const SendState& state);
+
+// The choice of the target in the progress window, preselected as the
+// parameters say; the send state's port and address become the chosen ones
+// (also when the window ends without Send).
+struct ChosenTarget {
+    bool ok = false;
+    // By name: the row addresses of the chosen panel.
+    QStringList rowAddresses;
+};
+ChosenTarget chooseTarget(SendState& state, SendAllWindows& windows, const ProgressGeometry& rest);
 
 // How long the connection check before the send pass waits for the panel.
 std::int32_t connectTimeoutMs();

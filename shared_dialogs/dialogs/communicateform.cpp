@@ -2,6 +2,7 @@
 
 #include "shared_dialogs/core/dialogcaptions.h"
 #include "shared_dialogs/dialogs/dialogparts.h"
+#include "shared_dialogs/dialogs/portcombobox.h"
 #include "shared_dialogs/dialogs/radiogroup.h"
 
 #include <QApplication>
@@ -111,7 +112,13 @@ QWidget* CommunicateForm::buildGeneralPage()
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("GeneralTabSheet"));
 
-    QComboBox* port = dropDownList(O::DefaultPort, page);
+    auto* port = new PortComboBox(page);
+    port->setObjectName(controlName(O::DefaultPort));
+    port->setLanguage(m_language);
+    connect(port, &PortComboBox::portTyped, this, [this](const QString& typed) {
+        m_settings.takeTypedPort(O::DefaultPort, typed);
+        showValues();
+    });
     QComboBox* address = dropDownList(O::DefaultAddress, page);
     auto* lists = new QFormLayout;
     lists->addRow(namedLabel(u"DefaultPortStaticText", port, page), port);
@@ -370,12 +377,21 @@ void CommunicateForm::showTabs()
     m_pages->setCurrentIndex(static_cast<int>(tabs.activePage));
 }
 
+void CommunicateForm::commitControl(QObject* control)
+{
+    const auto found = m_optionOf.find(control);
+    if (found == m_optionOf.end())
+        return;
+    // A typed port becomes the list's choice before the choice is stored.
+    if (auto* port = qobject_cast<PortComboBox*>(control))
+        port->takeTypedPort();
+    commit(found->second);
+}
+
 bool CommunicateForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut) {
-        if (const auto found = m_optionOf.find(watched); found != m_optionOf.end())
-            commit(found->second);
-    }
+    if (event->type() == QEvent::FocusOut)
+        commitControl(watched);
     return QDialog::eventFilter(watched, event);
 }
 
@@ -383,10 +399,8 @@ void CommunicateForm::done(int result)
 {
     // Closing by Esc or the title bar moves no focus: the control that has
     // it stores its value here.
-    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused)) {
-        if (const auto found = m_optionOf.find(focused); found != m_optionOf.end())
-            commit(found->second);
-    }
+    if (QWidget* focused = QApplication::focusWidget(); focused != nullptr && isAncestorOf(focused))
+        commitControl(focused);
     QDialog::done(result);
 }
 

@@ -37,6 +37,7 @@ private:
     void bind(core::CommunicateOption option, QWidget* control);
     void takeUserValue(core::CommunicateOption option);
     void commit(core::CommunicateOption option);
+    void commitControl(QObject* control);
     void setDefault(core::CommunicateGroup group);
     void report(const lumiscroll::registry::Status& status);
     void showValues();

@@ -38,10 +38,27 @@ ErrorBox::ErrorBox(const QString& message, std::optional<std::int32_t> helpTopic
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(iconSize, iconSize));
     icon->setAlignment(Qt::AlignTop);
 
-    auto* text = new QLabel(displayLines(message), this);
+    auto* text = new QLabel(this);
     text->setObjectName(QStringLiteral("ErrorText"));
     text->setTextFormat(Qt::PlainText);
     text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The box takes its size from its text, so that it stays on the screen
+    // with its buttons a line too wide for it is broken between words and a
+    // very long path is cut in its middle; the whole text stays in the tool
+    // tip then.
+    const QString lines = displayLines(message);
+    const int widest = widestLineOnScreen(iconSize + 60);
+    text->setText(fitLines(lines, *text, widest, LineBreaks::Wrapped));
+    if (hasLineWiderThan(lines, *text, widest)) {
+        text->setToolTip(lines);
+        text->setWordWrap(true);
+        text->setFixedWidth(widest);
+        // So many words that the lines would not fit the screen's height.
+        if (text->heightForWidth(widest) > tallestTextOnScreen(120)) {
+            text->setWordWrap(false);
+            text->setText(fitLines(lines, *text, widest, LineBreaks::None));
+        }
+    }
 
     auto* buttons = new QDialogButtonBox(this);
     buttons->setObjectName(QStringLiteral("ErrorButtons"));

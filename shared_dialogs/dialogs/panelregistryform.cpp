@@ -2,6 +2,7 @@
 
 #include "shared_dialogs/core/dialogcaptions.h"
 #include "shared_dialogs/dialogs/dialogparts.h"
+#include "shared_dialogs/dialogs/portcombobox.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -80,8 +81,9 @@ void PanelRegistryForm::build()
     m_list->setObjectName(QStringLiteral("PRPanNameListBox"));
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("PanNameEdit"));
-    m_port = new QComboBox(this);
+    m_port = new PortComboBox(this);
     m_port->setObjectName(QStringLiteral("PanPortComboBox"));
+    m_port->setLanguage(m_language);
     m_address = new QComboBox(this);
     m_address->setObjectName(QStringLiteral("PanAddressComboBox"));
     m_addressLabel = namedLabel(u"PanAddressLabel", m_address, this, LabelClick::FocusesBuddy);
@@ -166,6 +168,15 @@ void PanelRegistryForm::build()
         m_editor.choosePort(index);
         showState();
     });
+    connect(m_port, &PortComboBox::portTyped, this, [this](const QString& port) {
+        m_editor.typePort(port);
+        showState();
+    });
+    // Typing a port is a change of the panel, as choosing one is.
+    connect(m_port, &PortComboBox::portEdited, this, [this] {
+        m_editor.choosePort(m_editor.portIndex());
+        m_modify->setEnabled(m_editor.modifyEnabled());
+    });
     connect(m_address, &QComboBox::activated, this, [this](int index) {
         m_editor.chooseAddress(index);
         showState();
@@ -178,8 +189,15 @@ void PanelRegistryForm::build()
         m_editor.moveDown();
         showState();
     });
-    connect(m_add, &QPushButton::clicked, this, [this] { act(m_editor.add()); });
-    connect(m_modify, &QPushButton::clicked, this, [this] { act(m_editor.modify()); });
+    // A button reached by its shortcut takes no focus from the port list.
+    connect(m_add, &QPushButton::clicked, this, [this] {
+        m_port->takeTypedPort();
+        act(m_editor.add());
+    });
+    connect(m_modify, &QPushButton::clicked, this, [this] {
+        m_port->takeTypedPort();
+        act(m_editor.modify());
+    });
     connect(m_erase, &QPushButton::clicked, this, [this] { act(m_editor.erase()); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

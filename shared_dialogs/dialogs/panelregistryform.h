@@ -18,6 +18,8 @@ class QTableWidget;
 
 namespace sendwise {
 
+class PortComboBox;
+
 class PanelRegistryForm : public QDialog {
     Q_OBJECT
 public:
@@ -44,7 +46,7 @@ private:
     bool m_closed = false;
     QListWidget* m_list = nullptr;
     QLineEdit* m_name = nullptr;
-    QComboBox* m_port = nullptr;
+    PortComboBox* m_port = nullptr;
     QComboBox* m_address = nullptr;
     QLabel* m_addressLabel = nullptr;
     QPushButton* m_add = nullptr;

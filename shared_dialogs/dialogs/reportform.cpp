@@ -27,9 +27,15 @@ ReportForm::ReportForm(const core::ReportRows& rows, std::int32_t showTime, QWid
     setWindowFlags(flags);
 
     for (int i = 0; i < core::kReportRows; ++i) {
-        auto* label = new QLabel(rows[i], this);
+        auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("Row%1").arg(i + 1));
         label->setTextFormat(Qt::PlainText);
+        // The window takes its width from its rows, each one line: a row too
+        // wide for the screen is cut in its middle, the whole row stays in
+        // the tool tip.
+        label->setText(fitLines(rows[i], *label, widestLineOnScreen(2 * report::kRowLeft), LineBreaks::None));
+        if (label->text() != rows[i])
+            label->setToolTip(rows[i]);
         m_rows[i] = label;
     }
 

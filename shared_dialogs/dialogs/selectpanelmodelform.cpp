@@ -103,11 +103,14 @@ SelectPanelModelForm::SelectPanelModelForm(core::ModelCatalogue& catalogue, Pane
 
 std::function<void(int)> SelectPanelModelForm::userChoice(void (core::ModelCatalogue::*choice)(int))
 {
-    return [this, choice](int index) {
+    // The catalogue by pointer: GCC's vptr sanitizer takes a member pointer
+    // call on a member of a captured this for a call on the closure.
+    core::ModelCatalogue* catalogue = &m_catalogue;
+    return [this, catalogue, choice](int index) {
         // The form's own updates are not the user's choices.
         if (m_updating)
             return;
-        (m_catalogue.*choice)(index);
+        (catalogue->*choice)(index);
         showState();
     };
 }

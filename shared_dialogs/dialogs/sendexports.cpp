@@ -1,4 +1,5 @@
-// SendAll and its wrappers: the send of documents under the progress window.
+// SendAll and its wrappers, and MLSendAll: the send of documents under the
+// progress window.
 
 #include "sendwise/sendwise.h"
 
@@ -119,29 +120,64 @@ private:
     core::SendLink& m_link;
 };
 
-int32_t sendOnThisThread(const SendAllParams& params)
+// One send on the calling thread: in the progress window, or without a
+// widget application on the caller's thread with the errors in the log.
+template <class Link, class Run, class Params>
+int32_t sendOnThisThread(const Params& params)
 {
     core::SendState& state = core::sendState();
-    core::WirelinkSendLink link(SendErrorProc);
+    Link link(SendErrorProc);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr) {
         HeadlessSendAllWindows windows(state, link);
-        return core::SendAllRun(state, link, windows).run(params);
+        return Run(state, link, windows).run(params);
     }
     GuiSendAllWindows windows(state, link);
-    return core::SendAllRun(state, link, windows).run(params);
+    return Run(state, link, windows).run(params);
 }
 
-int32_t sendHoldingTheGate(const SendAllParams& params)
+template <class Link, class Run, class Params>
+int32_t sendHoldingTheGate(const Params& params)
 {
     const core::SendGateHold hold(core::sendGate());
-    return sendOnThisThread(params);
+    return sendOnThisThread<Link, Run>(params);
 }
 
-int32_t refuseSend(const SendAllParams& params)
+template <class Params>
+int32_t refuseSend(const Params& params, const QString& exportName)
 {
-    ErrorMessage(core::kSendStillRunning, 0, QString(), QStringLiteral("SendAll"), QString(), QString(),
-                 params.ReportErrorMode, params.ErrorShowTime, params.Language);
+    ErrorMessage(core::kSendStillRunning, 0, QString(), exportName, QString(), QString(), params.ReportErrorMode,
+                 params.ErrorShowTime, params.Language);
     return core::kSendStillRunning;
+}
+
+// One send at a time, on the GUI thread: SendAll and MLSendAll share the
+// send state and its gate.
+template <class Link, class Run, class Params>
+int32_t sendThroughTheGate(const Params& params, const QString& exportName)
+{
+    bindEffectraMessages();
+    core::SendGate& gate = core::sendGate();
+    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+    if (widgets && !isGuiThread()) {
+        // A worker's send runs on the GUI thread once no other send runs
+        // there; one that started meanwhile is waited for again.
+        for (;;) {
+            gate.waitUntilFree();
+            const std::optional<int32_t> result = callOnGuiThread([&]() -> std::optional<int32_t> {
+                if (!gate.tryEnter())
+                    return std::nullopt;
+                return sendHoldingTheGate<Link, Run>(params);
+            });
+            if (result)
+                return *result;
+        }
+    }
+    // A send running on this very thread (the GUI thread's nested loop)
+    // cannot be waited for: the new one is refused.
+    const bool entered = widgets ? gate.tryEnter() : gate.enter();
+    if (!entered)
+        return refuseSend(params, exportName);
+    return sendHoldingTheGate<Link, Run>(params);
 }
 
 int32_t sendOneDocument(core::SlotKind kind, const QString& file, int32_t slot, const SendAllParams& rest)
@@ -161,29 +197,12 @@ int32_t sendOneDocument(core::SlotKind kind, const QString& file, int32_t slot, 
 
 int32_t SendAll(const SendAllParams& Params)
 {
-    bindEffectraMessages();
-    core::SendGate& gate = core::sendGate();
-    const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-    if (widgets && !isGuiThread()) {
-        // A worker's send runs on the GUI thread once no other send runs
-        // there; one that started meanwhile is waited for again.
-        for (;;) {
-            gate.waitUntilFree();
-            const std::optional<int32_t> result = callOnGuiThread([&]() -> std::optional<int32_t> {
-                if (!gate.tryEnter())
-                    return std::nullopt;
-                return sendHoldingTheGate(Params);
-            });
-            if (result)
-                return *result;
-        }
-    }
-    // A send running on this very thread (the GUI thread's nested loop)
-    // cannot be waited for: the new one is refused.
-    const bool entered = widgets ? gate.tryEnter() : gate.enter();
-    if (!entered)
-        return refuseSend(Params);
-    return sendHoldingTheGate(Params);
+    return sendThroughTheGate<core::WirelinkSendLink, core::SendAllRun>(Params, QStringLiteral("SendAll"));
+}
+
+int32_t MLSendAll(const MLSendAllParams& Params)
+{
+    return sendThroughTheGate<core::WirelinkMultiRowLink, core::MultiRowSendRun>(Params, QStringLiteral("MLSendAll"));
 }
 
 int32_t SendShotAll(const QString& File, int32_t Slot, const SendAllParams& Rest)

@@ -1,6 +1,7 @@
 #include "shared_dialogs/dialogs/sendprogressform.h"
 
 #include "sendwise/sendwise.h"
+#include "shared_dialogs/dialogs/portcombobox.h"
 #include "shared_dialogs/dialogs/radiogroup.h"
 #include "shared_dialogs/dialogs/sendworkers.h"
 
@@ -84,7 +85,11 @@ void SendProgressForm::build()
     m_send->setObjectName(QStringLiteral("SDSendBitBtn"));
     m_send->setGeometry(478, 10, core::kButtonWidth, 26);
     m_send->setDefault(true);
-    connect(m_send, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_send, &QPushButton::clicked, this, [this] {
+        // Reached by its shortcut, the button takes no focus from the list.
+        m_ports->takeTypedPort();
+        accept();
+    });
     m_cancel = new QPushButton(QStringLiteral("&Cancel"), m_progressPanel);
     m_cancel->setObjectName(QStringLiteral("SDCancelBitBtn"));
     m_cancel->setGeometry(478, 44, core::kButtonWidth, 26);
@@ -107,8 +112,14 @@ void SendProgressForm::build()
     });
     m_portLabel = staticText(QStringLiteral("SDPortStaticText"), m_commPanel, {8, 80, 250, 18});
     m_addressLabel = staticText(QStringLiteral("SDAddressStaticText"), m_commPanel, {270, 80, 236, 18});
-    m_ports = new QComboBox(m_commPanel);
+    m_ports = new PortComboBox(m_commPanel);
     m_ports->setObjectName(QStringLiteral("SDPortComboBox"));
+    connect(m_ports, &PortComboBox::portTyped, this, [this](const QString& port) {
+        if (m_choice == nullptr)
+            return;
+        m_choice->typePort(port);
+        fillChoice();
+    });
     m_ports->setGeometry(8, 100, 250, 24);
     connect(m_ports, &QComboBox::activated, this, [this](int index) {
         if (m_choice == nullptr)
@@ -174,6 +185,7 @@ void SendProgressForm::fillChoice()
     const QSignalBlocker quietAddresses(m_addresses);
     m_portLabel->setText(m_choice->firstLabel());
     m_addressLabel->setText(m_choice->secondLabel());
+    m_ports->setPortEntry(m_choice->mode() == core::TargetChoice::ByPort);
     m_ports->clear();
     m_ports->addItems(m_choice->firstItems());
     m_ports->setCurrentIndex(m_choice->firstIndex());

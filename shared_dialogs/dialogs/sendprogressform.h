@@ -23,6 +23,8 @@ class QTimer;
 
 namespace sendwise {
 
+class PortComboBox;
+
 class RadioGroup;
 
 class SendProgressForm : public QDialog {
@@ -77,7 +79,7 @@ private:
     RadioGroup* m_select = nullptr;
     QLabel* m_portLabel = nullptr;
     QLabel* m_addressLabel = nullptr;
-    QComboBox* m_ports = nullptr;
+    PortComboBox* m_ports = nullptr;
     QComboBox* m_addresses = nullptr;
     QTimer* m_timer = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "shared_dialogs/dialogs/sendstringform.h"
 
 #include "sendwise/sendwise.h"
+#include "shared_dialogs/dialogs/portcombobox.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -77,7 +78,7 @@ SendStringForm::SendStringForm(const QString& text, const QString& entryCaption,
     m_portLabel = new QLabel(this);
     m_portLabel->setObjectName(QStringLiteral("SSPortStaticText"));
     m_portLabel->setGeometry(254, 4, 160, 18);
-    m_portList = new QComboBox(this);
+    m_portList = new PortComboBox(this);
     m_portList->setObjectName(QStringLiteral("SSPortComboBox"));
     m_portList->setGeometry(254, 28, 160, 28);
     m_addressLabel = new QLabel(this);
@@ -95,7 +96,11 @@ SendStringForm::SendStringForm(const QString& text, const QString& entryCaption,
     cancel->setObjectName(QStringLiteral("SSCancelBitBtn"));
     cancel->setGeometry(596, 50, 98, 30);
     cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ok, &QPushButton::clicked, this, [this] {
+        // Reached by its shortcut, the button takes no focus from the list.
+        m_portList->takeTypedPort();
+        accept();
+    });
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     connect(m_radios, &QButtonGroup::idClicked, this, [this] { fillChoice(); });
@@ -105,6 +110,10 @@ SendStringForm::SendStringForm(const QString& text, const QString& entryCaption,
         m_addressList->setCurrentIndex(m_choice.secondIndex());
     });
     connect(m_addressList, &QComboBox::activated, this, [this](int index) { m_choice.chooseAddress(index); });
+    connect(m_portList, &PortComboBox::portTyped, this, [this](const QString& port) {
+        m_choice.typePort(port);
+        setItems(m_portList, m_choice.firstList(), m_choice.firstIndex());
+    });
 
     setMode(Mode::Entry);
 }
@@ -147,6 +156,7 @@ void SendStringForm::fillChoice()
         m_choice.fill(mode, m_ports(m_panelCode), m_panels);
         m_portLabel->setText(m_choice.firstLabel());
         m_addressLabel->setText(m_choice.secondLabel());
+        m_portList->setPortEntry(mode == core::PanelChoice::Mode::PortAndAddress);
         setItems(m_portList, m_choice.firstList(), m_choice.firstIndex());
         setItems(m_addressList, m_choice.secondList(), m_choice.secondIndex());
         m_addressList->setEnabled(m_choice.secondEnabled());

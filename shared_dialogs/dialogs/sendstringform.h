@@ -19,6 +19,8 @@ class QPushButton;
 
 namespace sendwise {
 
+class PortComboBox;
+
 class SendStringForm : public QDialog {
     Q_OBJECT
 public:
@@ -54,7 +56,7 @@ private:
     QButtonGroup* m_radios = nullptr;
     QLabel* m_portLabel = nullptr;
     QLabel* m_addressLabel = nullptr;
-    QComboBox* m_portList = nullptr;
+    PortComboBox* m_portList = nullptr;
     QComboBox* m_addressList = nullptr;
 };
 

@@ -5,11 +5,12 @@
 #include "simulator/app/panelview.h"
 #include "simulator/core/models.h"
 
+#include "common/wholefile.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -126,7 +127,7 @@ void TMainForm::sizeForPanel()
 void TMainForm::openDocument(const QString& path)
 {
     m_documentPath = path;
-    if (!QFileInfo::exists(path)) {
+    if (!lumiscroll::isRegularFile(path)) {
         showError(text(m_language, "Can not find file:\n", "Nemozem najst subor:\n") + path + u'.');
         close();
         return;
@@ -157,6 +158,15 @@ void TMainForm::receiveHandOver(const QString& path)
     if (m_running)
         stopSimulation();
     openDocument(path);
+}
+
+void TMainForm::reportHandOverUnavailable(const QString& reason)
+{
+    QTimer::singleShot(0, this, [this, reason] {
+        showError(text(m_language, "Later starts of the simulator cannot hand their documents to this one:\n",
+                       "Dalsie spustenia simulatora mu nemozu odovzdat svoje dokumenty:\n")
+                  + reason);
+    });
 }
 
 void TMainForm::startSimulation()
@@ -238,9 +248,11 @@ void TMainForm::promote()
     if (model && model->firstStream != 0) {
         int c = 1;
         for (int s = model->firstStream; s <= model->lastStream; ++s, ++c) {
-            QFile play(scratchPath(m_programFolder, QStringLiteral("Play"), c));
-            if (play.open(QIODevice::WriteOnly | QIODevice::Truncate))
-                play.write(demoStream(s));
+            const QString play = scratchPath(m_programFolder, QStringLiteral("Play"), c);
+            if (!lumiscroll::replaceFile(play, demoStream(s))) {
+                showError(QStringLiteral("Cannot write ") + play);
+                return;
+            }
         }
     }
     if (model && model->firstPicture != 0) {

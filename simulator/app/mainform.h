@@ -37,6 +37,9 @@ public:
     void openDocument(const QString& path);
     // A document from a second start: beep, stop, open.
     void receiveHandOver(const QString& path);
+    // Later starts cannot hand their documents to this window: said once
+    // the window is up.
+    void reportHandOverUnavailable(const QString& reason);
     void startSimulation();
     void stopSimulation();
     void promote();

@@ -1,46 +1,21 @@
 #include "simulator/app/singleinstance.h"
 
-#include "simulator/core/startup.h"
-
+#include <QFileInfo>
 #include <QLocalSocket>
-
-#include <pwd.h>
-#include <sys/socket.h>
-#include <sys/types.h>
-#include <unistd.h>
 
 namespace mirage {
 
-namespace {
-
-QString userName()
+lumiscroll::localchannel::Location instanceChannel()
 {
-    const passwd* entry = getpwuid(getuid());
-    return entry ? QString::fromLocal8Bit(entry->pw_name) : QString::number(getuid());
-}
-
-bool sameUser(qintptr descriptor)
-{
-    ucred credentials{};
-    socklen_t size = sizeof credentials;
-    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0)
-        return false;
-    return credentials.uid == getuid();
-}
-
-} // namespace
-
-QString currentInstanceName()
-{
-    return instanceServerName(userName());
+    return lumiscroll::localchannel::channelName(kMainFormClass, kMainFormTitle, lumiscroll::localchannel::Scope::Display);
 }
 
 bool handOverToRunning(const QString& serverName, const QString& document, int timeoutMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(serverName);
-    if (!socket.waitForConnected(timeoutMs))
+    lumiscroll::localchannel::Connection connection = lumiscroll::localchannel::connectToChannel(serverName, timeoutMs);
+    if (connection.outcome != lumiscroll::localchannel::ConnectOutcome::Connected)
         return false;
+    QLocalSocket& socket = *connection.socket;
     if (!document.isEmpty()) {
         socket.write(encodeHandOver(document));
         socket.waitForBytesWritten(timeoutMs);
@@ -51,40 +26,64 @@ bool handOverToRunning(const QString& serverName, const QString& document, int t
     return true;
 }
 
-bool InstanceServer::listen(const QString& serverName)
+InstanceServer::InstanceServer(lumiscroll::localchannel::Location name, QObject* parent)
+    : QObject(parent), m_listener(std::move(name))
 {
-    m_server.setSocketOptions(QLocalServer::UserAccessOption);
-    connect(&m_server, &QLocalServer::newConnection, this, &InstanceServer::acceptConnection, Qt::UniqueConnection);
-    if (m_server.listen(serverName))
-        return true;
-    // Nobody answered before we got here, so the socket is a leftover.
-    QLocalServer::removeServer(serverName);
-    return m_server.listen(serverName);
-}
-
-void InstanceServer::acceptConnection()
-{
-    while (QLocalSocket* socket = m_server.nextPendingConnection()) {
-        if (!sameUser(socket->socketDescriptor())) {
-            socket->abort();
-            socket->deleteLater();
-            continue;
-        }
+    connect(&m_listener, &lumiscroll::localchannel::ChannelListener::connected, this, [this](QLocalSocket* socket) {
         auto buffer = std::make_shared<QByteArray>();
+        // Enough for the longest path in UTF-8 and its line end.
+        constexpr qint64 kRoom = 4 * kMaxHandOverCharacters + 1;
         connect(socket, &QLocalSocket::readyRead, socket, [socket, buffer] {
-            // Enough for the longest path in UTF-8 and its line end.
-            const qint64 room = 4 * kMaxHandOverCharacters + 1 - buffer->size();
-            if (room > 0)
-                buffer->append(socket->read(room));
+            if (buffer->size() < kRoom)
+                buffer->append(socket->read(kRoom - buffer->size()));
             socket->readAll();
         });
         connect(socket, &QLocalSocket::disconnected, this, [this, socket, buffer] {
-            buffer->append(socket->readAll().left(4 * kMaxHandOverCharacters + 1));
-            socket->deleteLater();
+            if (buffer->size() < kRoom)
+                buffer->append(socket->readAll().left(kRoom - buffer->size()));
             if (const auto document = parseHandOver(*buffer))
                 Q_EMIT documentHandedOver(*document);
         });
+    });
+}
+
+bool InstanceServer::listen()
+{
+    switch (m_listener.listen()) {
+    case lumiscroll::localchannel::ListenOutcome::Listening:
+        m_failure.clear();
+        return true;
+    case lumiscroll::localchannel::ListenOutcome::Taken:
+        m_failure = m_listener.name() + QStringLiteral(" is held by another simulator that does not answer");
+        return false;
+    case lumiscroll::localchannel::ListenOutcome::Failed:
+        m_failure = m_listener.failure();
+        return false;
     }
+    return false;
+}
+
+SimulatorStart startSimulator(const QStringList& arguments, const QString& programFolder,
+                              const lumiscroll::localchannel::Location& channel)
+{
+    SimulatorStart start;
+    CommandLine commandLine = parseCommandLine(arguments);
+    // The running simulator gets the document; its own folder rules apply
+    // to a relative path only here, where the caller's folder is known.
+    if (!commandLine.document.isEmpty())
+        commandLine.document =
+            QFileInfo(resolveDocumentPath(commandLine.document, programFolder)).absoluteFilePath();
+    if (handOverToRunning(channel.path, commandLine.document, 500)) {
+        start.handedOver = true;
+        return start;
+    }
+    start.server = std::make_unique<InstanceServer>(channel);
+    start.form = std::make_unique<TMainForm>(commandLine, programFolder);
+    QObject::connect(start.server.get(), &InstanceServer::documentHandedOver, start.form.get(),
+                     &TMainForm::receiveHandOver);
+    if (!start.server->listen())
+        start.form->reportHandOverUnavailable(start.server->failure());
+    return start;
 }
 
 } // namespace mirage

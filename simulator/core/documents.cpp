@@ -4,16 +4,17 @@
 
 #include "common/exportframe.h"
 #include "common/textfile.h"
+#include "common/wholefile.h"
 #include "effectra/macrocompiler.h"
 #include "panel_link/documents/documentresults.h"
 #include "panel_link/documents/heads.h"
+#include "panel_link/documents/rowshot.h"
 #include "panel_link/documents/userdata.h"
 #include "panel_link/stream/commandcompiler.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cstring>
@@ -59,12 +60,12 @@ QString quoted(const QString& path)
 void checkRowBricks(const RowSlots& slots, int language)
 {
     for (int i = 0; i < 3; ++i) {
-        if (isBrick(slots[i]) && !QFileInfo::exists(native(slots[i])))
+        if (isBrick(slots[i]) && !lumiscroll::isRegularFile(native(slots[i])))
             fail(text(language, "Picture file not found.", "Obrazkovy subor nebol najdeny.") + u'\n'
                  + quoted(native(slots[i])));
     }
     for (int i = 3; i < 6; ++i) {
-        if (slots[i] != docs::kNoBrick && !slots[i].isEmpty() && !QFileInfo::exists(native(slots[i])))
+        if (slots[i] != docs::kNoBrick && !slots[i].isEmpty() && !lumiscroll::isRegularFile(native(slots[i])))
             fail(text(language, "Font file not found.", "Subor pisma nebol najdeny.") + u'\n'
                  + quoted(native(slots[i])));
     }
@@ -266,32 +267,9 @@ int writeRowShotFile(const QString& pageFile, int r, const QString& outputFolder
     if (start < 0)
         fail(text(language, "Data array mark not found.", "Data znacka nebola najdena."));
 
-    QStringList out;
-    out << docs::kShotHeader;
-    out << QString::number(lumiscroll::rowCode(head.panelCode)) + u'\t' + head.panelName + u'\t' + head.autonomy;
-    out << QStringLiteral("Folionaut") << QStringLiteral("One row file for row ") + QString::number(r);
-    for (int i = 0; i < 6; ++i) {
-        const qsizetype index = 6 * (r - 1) + i;
-        out << (head.bricks.size() >= 6 * r ? head.bricks.at(index) : docs::kNoBrick);
-    }
-    out << docs::kDataArrayMark;
-
-    const QString mark = QStringLiteral("(R%1C").arg(r, 2, 10, QLatin1Char('0'));
-    bool found = false;
-    for (qsizetype i = start + 1; i < in.lines.size(); ++i) {
-        if (!in.lines.at(i).startsWith(mark))
-            continue;
-        found = found || i + 1 < in.lines.size();
-        out << QStringLiteral("(R00C") + in.lines.at(i).mid(5);
-        for (++i; i < in.lines.size(); ++i) {
-            out << in.lines.at(i);
-            if (in.lines.at(i) == QStringLiteral("()"))
-                break;
-        }
-        out << QString();
-    }
-    writeLinesOrFail(rowShotFilePath(outputFolder, r, pageFile), out);
-    return found ? 0 : 361;
+    const docs::RowShot shot = docs::cutRowShot(in.lines, head, r);
+    writeLinesOrFail(rowShotFilePath(outputFolder, r, pageFile), shot.lines);
+    return shot.result == 0 ? 0 : 361;
 }
 
 // A 271 whose line compiles once its block is closed: the block was left
@@ -397,10 +375,9 @@ RowCompileResult compileRowFile(const QString& inputFile, const QString& playFil
     RowCompileResult result;
     result.result = compiled.result;
     // Whatever happened, the stream ends with the restart byte.
-    QSaveFile out(playFile);
     QByteArray bytes = compiled.bytes;
     bytes.append(char(192));
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!lumiscroll::replaceFile(playFile, bytes)) {
         result.result = result.result ? result.result : 270;
         result.message = QStringLiteral("Cannot write ") + playFile;
         return result;
@@ -420,10 +397,11 @@ SimulatorDocument::SimulatorDocument()
 
 bool isPageDocument(const QString& documentPath)
 {
-    QFile file(documentPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    return file.readLine(4096).contains("Folionaut");
+    const lumiscroll::FileReadResult read = lumiscroll::readRegularFile(documentPath, lumiscroll::kMaxTextFileBytes);
+    QByteArray firstLine = read.bytes.left(4095);
+    if (const qsizetype end = firstLine.indexOf('\n'); end >= 0)
+        firstLine.truncate(end);
+    return firstLine.contains("Folionaut");
 }
 
 OpenResult openShot(const QString& documentPath, SimulatorDocument& document, const OpenContext& context)

@@ -128,10 +128,9 @@ void RowInterpreter::run()
     m_record.active = true;
     if (!m_driver.waitDrawReady())
         return;
-    constexpr int kBytesBeforeBreath = 4096;
     while (!m_driver.stopRequested() && step()) {
-        if (++m_bytesSinceWait >= kBytesBeforeBreath) {
-            m_bytesSinceWait = 0;
+        if (++m_workSinceWait >= kWorkBeforeBreath) {
+            m_workSinceWait = 0;
             if (!m_driver.sleepMs(1))
                 return;
         }
@@ -174,7 +173,7 @@ void RowInterpreter::clearEntry()
 
 bool RowInterpreter::showFrames(int frames)
 {
-    m_bytesSinceWait = 0;
+    m_workSinceWait = 0;
     for (int i = 0; i < frames; ++i) {
         m_record.drawRequest = true;
         if (!m_driver.waitFrameShown(m_setup.rowIndex))
@@ -205,6 +204,9 @@ bool RowInterpreter::scrollStep()
     if (m_static) {
         if (m_budget > 0)
             --m_budget;
+        // A stream that lays static text again and again never shows a
+        // frame; its shifts count towards the next breath.
+        m_workSinceWait += kStaticStepWork;
         return true;
     }
     return flipAndShow();

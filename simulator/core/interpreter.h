@@ -147,9 +147,14 @@ private:
     bool m_dateMode = false;
     bool m_pictureMode = false;
     int m_pictureNumber = 0;
-    // Bytes run since the row last waited for anything: a stream that shows
-    // nothing (only the restart byte, say) must still let the machine breathe.
-    int m_bytesSinceWait = 0;
+    // Work done since the row last waited for anything (a byte counts 1, a
+    // static shift kStaticStepWork): a stream that shows nothing (only the
+    // restart byte, or static text laid again and again) must still let the
+    // machine breathe: the row sleeps 1 ms every kWorkBeforeBreath, and its
+    // driver's sleeps measure it.
+    static constexpr int kWorkBeforeBreath = 4096;
+    static constexpr int kStaticStepWork = 16;
+    int m_workSinceWait = 0;
 };
 
 } // namespace mirage

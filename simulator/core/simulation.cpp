@@ -1,6 +1,7 @@
 #include "simulator/core/simulation.h"
 
-#include <QFile>
+#include "common/textfile.h"
+#include "common/wholefile.h"
 
 namespace mirage {
 
@@ -17,8 +18,8 @@ void Simulation::start(const SimulatorDocument& document, const QString& program
         const RowStore* store = &document.rows[static_cast<std::size_t>(documentRow - 1)];
         m_panel.rows[static_cast<std::size_t>(i)].active = true;
         m_threads.emplace_back([this, i, path, store, missingPlayFile] {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly)) {
+            lumiscroll::FileReadResult play = lumiscroll::readRegularFile(path, lumiscroll::kMaxTextFileBytes);
+            if (!play.ok()) {
                 m_panel.rows[static_cast<std::size_t>(i)].active = false;
                 if (missingPlayFile)
                     missingPlayFile(path);
@@ -26,7 +27,7 @@ void Simulation::start(const SimulatorDocument& document, const QString& program
             }
             RowSetup setup;
             setup.rowIndex = i;
-            setup.stream = file.readAll();
+            setup.stream = std::move(play.bytes);
             setup.store = store;
             PollingDriver driver(m_panel, m_clock, m_stop);
             RowInterpreter interpreter(m_panel, driver, std::move(setup));

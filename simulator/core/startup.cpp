@@ -48,16 +48,6 @@ QString resolveDocumentPath(const QString& path, const QString& programFolder)
     return QDir::fromNativeSeparators(resolved.replace(u'\\', u'/'));
 }
 
-QString instanceServerName(const QString& userName)
-{
-    QString name = kMainFormClass + u'-' + kMainFormTitle + u'-' + userName;
-    for (QChar& c : name) {
-        if (!c.isLetterOrNumber() && c != u'-' && c != u'.')
-            c = u'_';
-    }
-    return name;
-}
-
 QByteArray encodeHandOver(const QString& document)
 {
     return document.left(kMaxHandOverCharacters).toUtf8() + '\n';

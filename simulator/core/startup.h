@@ -34,10 +34,6 @@ CommandLine parseCommandLine(const QStringList& arguments);
 // else stays as it is. Backslashes become slashes for the file system.
 QString resolveDocumentPath(const QString& path, const QString& programFolder);
 
-// The local server name of the running simulator: class, title and user,
-// so that two users' simulators never meet.
-QString instanceServerName(const QString& userName);
-
 // The longest document path a hand-over carries (the buffer of 1025
 // characters with its terminating zero).
 inline constexpr int kMaxHandOverCharacters = 1024;

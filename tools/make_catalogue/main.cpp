@@ -2,13 +2,18 @@
 
 #include "tools/make_catalogue/cataloguemodels.h"
 
+#include "common/programarguments.h"
+
 #include <QCoreApplication>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QCoreApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
+    if (arguments.reportRefusal())
+        return 2;
     QTextStream out(stdout);
     QTextStream err(stderr);
     make_catalogue::CatalogueCommandLine commandLine(out, err);
-    return commandLine.execute(app.arguments().mid(1));
+    return commandLine.execute(arguments.arguments().mid(1));
 }

@@ -102,6 +102,9 @@ int EmulatorCommandLine::execute(const QStringList& arguments)
         return kExitNoTerminal;
     }
     m_out << "Panel emulator on " << emulator.portPath() << '\n';
+    // The port lists offer the system's serial devices only; a
+    // pseudo-terminal is typed in.
+    m_out << "Port to type in the port lists of the suite: " << emulator.portPath() << '\n';
     m_out.flush();
     if (m_started)
         m_started(emulator.portPath());

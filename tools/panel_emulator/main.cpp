@@ -2,6 +2,8 @@
 
 #include "tools/panel_emulator/emulatorcli.h"
 
+#include "common/programarguments.h"
+
 #include <QCoreApplication>
 
 #include <csignal>
@@ -20,12 +22,15 @@ extern "C" void requestStop(int)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QCoreApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
+    if (arguments.reportRefusal())
+        return 2;
     QTextStream out(stdout);
     QTextStream err(stderr);
     panel_emulator::EmulatorCommandLine cli(out, err);
     g_stop = &cli.stopRequest();
     std::signal(SIGINT, requestStop);
     std::signal(SIGTERM, requestStop);
-    return cli.execute(app.arguments().mid(1));
+    return cli.execute(arguments.arguments().mid(1));
 }

@@ -51,6 +51,14 @@ TEST(DotGridTest, testBoundaryClickWidths)
     EXPECT_EQ(widthForBoundaryClick(40, false, false), 17);
 }
 
+TEST(DotGridTest, testWidthMarkerStaysInsideTheImage)
+{
+    // Glyphor's view: 340 pixels, a pitch of 20.
+    EXPECT_EQ(widthMarkerX(0, 20, 340), 10);
+    EXPECT_EQ(widthMarkerX(16, 20, 340), 330);
+    EXPECT_EQ(widthMarkerX(17, 20, 340), 338);
+}
+
 TEST(DotGridTest, testPicturePitchTakesTheNarrowestRule)
 {
     EXPECT_EQ(picturePitch(16), 10);

@@ -1,6 +1,10 @@
 #include "bitmap_editing/core/editorsettings.h"
 
+#include "common/suitefolder.h"
 #include "common/testsupport/tempsuitehome.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include "sendwise/sendwise.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +62,17 @@ TEST_F(EditorSettingsTest, testCloseWritesEverythingButAnUntitledName)
     EXPECT_EQ(back.lastFolder, QStringLiteral("/docs"));
 }
 
+TEST(DocumentFolderTest, testDialogsStartInTheLastFolderOrTheDocumentsNeverInTheSuiteFolder)
+{
+    const QString last = lumiscroll::test::freshFolder();
+    EXPECT_EQ(startingDocumentFolder(last), last);
+    const QString documents = startingDocumentFolder(QString());
+    EXPECT_NE(QDir(documents), QDir(lumiscroll::suiteFolder()));
+    EXPECT_TRUE(QFileInfo(documents).isDir());
+    EXPECT_EQ(startingDocumentFolder(lumiscroll::suiteFolder()), documents);
+    EXPECT_EQ(startingDocumentFolder(last + QStringLiteral("/gone")), documents);
+}
+
 // The options are read with the suite's reader from the program's own key,
 // so a send uses what the communication dialog wrote there.
 TEST(CommunicateOptionsTest, testTheProgramsKeyIsReadWithTheSharedReader)
@@ -79,13 +94,6 @@ TEST(CommunicateOptionsTest, testTheProgramsKeyIsReadWithTheSharedReader)
     EXPECT_FALSE(o.AutoSynchro);
     EXPECT_TRUE(o.SynchroAfterFont);
     EXPECT_FALSE(sendwise::readCommunicateOptions(Root::CurrentUser, communicateKey(pixelsmithIdentity())).SynchroAfterFont);
-}
-
-TEST(PortNameTest, testWindowsNamesBecomeSerialDevices)
-{
-    EXPECT_EQ(linuxPortName(QStringLiteral("COM1")), QStringLiteral("ttyS0"));
-    EXPECT_EQ(linuxPortName(QStringLiteral("com3")), QStringLiteral("ttyS2"));
-    EXPECT_EQ(linuxPortName(QStringLiteral("ttyUSB0")), QStringLiteral("ttyUSB0"));
 }
 
 } // namespace

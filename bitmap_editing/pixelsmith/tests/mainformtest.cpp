@@ -1,7 +1,9 @@
 #include "bitmap_editing/pixelsmith/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "bitmap_editing/shell/tests/layoutcheck.h"
 #include "bitmap_editing/shell/tests/modelchoice.h"
+#include "bitmap_editing/shell/tests/sendfixture.h"
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
 
@@ -169,6 +171,35 @@ TEST(PixelsmithMainFormTest, testModelChosenInTheDialogIsAdopted)
     EXPECT_NE(form.document().panelCode, before);
     EXPECT_EQ(lumiscroll::panelModelName(form.document().panelCode).value_or(QString()), chosen);
     EXPECT_TRUE(form.saveRequested());
+}
+
+TEST(PixelsmithMainFormTest, testBothLanguagesFitTheSmallestWindow)
+{
+    TMainForm form;
+    test::expectBothLanguagesFit(form, QStringLiteral("pixelsmith_smallest"));
+}
+
+// --- sends ---
+
+class PixelsmithSendTest : public test::EditorSendTest { };
+
+TEST_F(PixelsmithSendTest, testPictureGoesAsPicture3FromTheWindowAndAsPicture1FromTheBatchRun)
+{
+    storeOptions(pixelsmithIdentity(), emulator.portPath(), 18);
+    const QString path = copyOfSample(QStringLiteral("colours.pct"));
+    {
+        TMainForm form({path});
+        form.show();
+        test::WindowWatch watch(QStringLiteral("pixelsmith_send"));
+        trigger(&form, QStringLiteral("SendPicture3Item"));
+        EXPECT_EQ(watch.captions, (QStringList{QStringLiteral("Syntax check"), QStringLiteral("Sending")}));
+        EXPECT_TRUE(received(panel_emulator::MessageKind::Picture, 18, 3));
+    }
+    emulator.clearMessages();
+    EXPECT_EQ(runBatchStart(pixelsmithIdentity(), {path, QStringLiteral("/S")}), 0);
+    EXPECT_TRUE(received(panel_emulator::MessageKind::Picture, 18, 1));
+    for (const panel_emulator::DecodedMessage& m : emulator.messages())
+        EXPECT_FALSE(m.kind == panel_emulator::MessageKind::Picture && m.slot != 1) << "slot " << m.slot;
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "direct_messages/presetter/presetter.h"
 
+#include "common/testsupport/rawprocess.h"
 #include "common/testsupport/tempsuitehome.h"
 #include "direct_messages/core/defaultmessages.h"
 #include "direct_messages/core/storedmessagelist.h"
 #include "platform/registry/tests/registrytestsupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -170,6 +172,22 @@ TEST_F(PresetterProgramTest, testTheProgramRefusesArguments)
     EXPECT_TRUE(outcome.errors.contains("Usage: presetter"));
     Store store(home + QStringLiteral("/registry"));
     EXPECT_FALSE(store.rootKey(Root::CurrentUser).subkeyExists(QString::fromUtf16(kMessagesListKey)));
+}
+
+// A suite folder given in bytes that are not text is refused by name, and
+// no other folder is made or written in its place.
+TEST_F(PresetterProgramTest, testASuiteFolderThatIsNotTextIsRefused)
+{
+    const QByteArray badHome = QFile::encodeName(home) + "/caf\xE9";
+    lumiscroll::test::RawProcess presetter(QStringLiteral(LUMISCROLL_PRESETTER), {},
+                                           {"LUMISCROLL_HOME=" + badHome});
+    ASSERT_TRUE(presetter.started());
+    ASSERT_TRUE(presetter.waitForExit());
+    EXPECT_FALSE(presetter.crashed());
+    EXPECT_EQ(presetter.exitCode(), Presetter::kExitUsage);
+    EXPECT_TRUE(presetter.errorOutput().contains("LUMISCROLL_HOME=\"" + QFile::encodeName(home) + "/caf\\xE9\""))
+        << presetter.errorOutput().toStdString();
+    EXPECT_TRUE(QDir(home).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
 } // namespace

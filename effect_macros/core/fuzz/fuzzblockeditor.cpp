@@ -1,5 +1,5 @@
 // Feeds arbitrary data parts to the block and page editors, the page
-// descriptions and the row pass compilation. Besides not crashing: cutting a
+// descriptions, the page dialogs' form and the row pass compilation. Besides not crashing: cutting a
 // block or page leaves one fewer and pasting it back restores the count; the
 // descriptions have the layout's size whatever the stored line holds; every
 // row pass block has its type's fields and a row of the page.
@@ -7,9 +7,11 @@
 #include "effectra/macroblock.h"
 #include "effectra/pagecompiler.h"
 #include "effectra/pagedescription.h"
+#include "effectra/pageeffectform.h"
 #include "effectra/paramcodes.h"
 
 #include "common/cp1250.h"
+#include "common/exportframe.h"
 #include "common/textfile.h"
 
 #include <QByteArray>
@@ -119,6 +121,38 @@ void checkRowPasses(const std::uint8_t* data, std::size_t size, const QStringLis
     }
 }
 
+// The first page block of the data, opened in its dialog's form for a
+// panel the input picks and accepted: one page, written for the panel's
+// rows, under a header that decodes to one name.
+void checkPageForm(const std::uint8_t* data, std::size_t size, const QStringList& lines)
+{
+    auto byte = [&](std::size_t i) { return i < size ? data[i] : std::uint8_t{0}; };
+    for (const PageSpan& span : locatePages(lines, 1)) {
+        const QList<BlockSpan> blocks = locateBlocks(lines.mid(0, span.end), span.begin);
+        if (blocks.isEmpty())
+            continue;
+        const MacroBlock block = MacroBlock::fromLines(lines.mid(blocks.first().header,
+                                                                 blocks.first().end - blocks.first().header));
+        if (block.kind != MacroBlock::Kind::Macro || !isPageEffectType(block.type))
+            return;
+        const int rows = 1 + byte(13) % 7;
+        PageEffectForm form(block.type, rows, byte(14) % 2, byte(15) % 3, byte(16) % 2);
+        try {
+            form.readPage(block.params, block.repeatCount, block.texts(), byte(17) & 1);
+        } catch (const lumiscroll::SuiteError&) {
+            return; // a field that is no number: the export frame's case
+        }
+        form.setText(form.nameEdit(), block.name + lines.value(2));
+        const QStringList written = form.acceptedPageLines();
+        check(written.count(QStringLiteral("[Page]")) == 1 && written.last() == QStringLiteral("[Page]"));
+        const DecodedHeader header = decodeMacroHeader(written.first());
+        check(header.kind == DecodedHeader::Kind::Decoded && header.repeatCount == rows && !header.name.isEmpty());
+        for (const QString& line : written)
+            check(!line.contains(QLatin1Char('\r')) && !line.contains(QLatin1Char('\n')));
+        return;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -132,5 +166,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     checkPages(lines);
     checkDescriptions(lines);
     checkRowPasses(data, size, lines);
+    checkPageForm(data, size, lines);
     return 0;
 }

@@ -54,12 +54,31 @@ TEST(CommandLinesTest, testEraserNamesOnlyAnAbsoluteFile)
         EXPECT_EQ(EraserArguments::parse(c.arguments).target, c.target) << c.arguments.join(u' ').toStdString();
 }
 
+TEST(CommandLinesTest, testEraserKeepsOnlyCreatedParentsAboveTheFolder)
+{
+    const EraserArguments parsed = EraserArguments::parse(
+        {"Eraser", "/home/u/opt/ls/UnInstall", "/home/u/opt", "/home/u/opt/ls", "/home/other", "opt", "", "/home/u/"});
+    EXPECT_EQ(parsed.createdParents, (QStringList{"/home/u/opt", "/home/u"}));
+    const ProgramStart start = eraserCommandLine("/tmp/e/Eraser", "/home/u/opt/ls/UnInstall", "/tmp", {"/home/u/opt"});
+    EXPECT_EQ(start.arguments, (QStringList{"/home/u/opt/ls/UnInstall", "/home/u/opt"}));
+}
+
 TEST(InstallNamesTest, testPathInFolderPutsOneSeparator)
 {
     EXPECT_EQ(pathInFolder(QStringLiteral("/opt/ls"), uninstallLogName()), QStringLiteral("/opt/ls/UnInstall.dat"));
     EXPECT_EQ(pathInFolder(QStringLiteral("/opt/ls/"), eraserProgramName()), QStringLiteral("/opt/ls/Eraser"));
     EXPECT_EQ(pathInFolder(QStringLiteral("C:\\Lumiscroll\\"), uninstallProgramName()),
               QStringLiteral("C:\\Lumiscroll\\UnInstall"));
+}
+
+TEST(InstallNamesTest, testProductKeysAreTheSuitesOwn)
+{
+    for (const char* key : {"SOFTWARE\\Blenstad\\Lumiscroll", "\\software\\blenstad\\lumiscroll\\3.25\\",
+                            "SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Editor"})
+        EXPECT_TRUE(isProductKey(QString::fromUtf8(key))) << key;
+    for (const char* key : {"SOFTWARE\\Blenstad", "SOFTWARE\\Blenstad\\LumiscrollOther", "SOFTWARE\\Other\\Leaf", "",
+                            "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumiscroll"})
+        EXPECT_FALSE(isProductKey(QString::fromUtf8(key))) << key;
 }
 
 } // namespace

@@ -149,7 +149,7 @@ TEST(RegistryLineTest, testLinkValueOfTheInstallFolder)
     EXPECT_TRUE(line->writesValue());
     EXPECT_FALSE(line->keepExisting);
     EXPECT_TRUE(line->logKey);
-    EXPECT_EQ(line->resolvedData(QStringLiteral("/opt/lumiscroll/")), QStringLiteral("/opt/lumiscroll\\Editor.exe"));
+    EXPECT_EQ(line->resolvedData(QStringLiteral("/opt/lumiscroll/")), QStringLiteral("/opt/lumiscroll/Editor.exe"));
 }
 
 TEST(RegistryLineTest, testDataFlagsAndKinds)
@@ -166,7 +166,8 @@ TEST(RegistryLineTest, testDataFlagsAndKinds)
     } const cases[] = {
         {"K\\Name=text|SR1", "K\\", "Name", ValueKind::String, true, true, "text", 0},
         {"K\\Name=>|S00", "K\\", "Name", ValueKind::String, false, false, "", 0},
-        {"K\\Cmd=\"\\Editor.exe\" %1|S01", "K\\", "Cmd", ValueKind::String, false, true, "\"/inst\\Editor.exe\" %1", 0},
+        {"K\\Cmd=\"\\Editor.exe\" %1|S01", "K\\", "Cmd", ValueKind::String, false, true, "\"/inst/Editor.exe\" %1", 0},
+        {"K\\Prog=\\bin\\glyphor|S01", "K\\", "Prog", ValueKind::String, false, true, "/inst/bin/glyphor", 0},
         {"K\\Mid=a\\b|S01", "K\\", "Mid", ValueKind::String, false, true, "a\\b", 0},
         {"A\\B\\Count=42|B01", "A\\B\\", "Count", ValueKind::Integer, false, true, "42", 42},
         {"A\\Word=4294967295|W00", "A\\", "Word", ValueKind::Integer, false, false, "4294967295", -1},

@@ -188,6 +188,38 @@ TEST_F(UninstallerTest, testRollBackLogEndingInsideRemoveFilesRemovesWhatItLists
     EXPECT_FALSE(report.eraser); // no Eraser in this install folder
 }
 
+// Setup logs the folders it made above the install folder right after it;
+// they go, and nothing above them, once the install folder has gone.
+TEST_F(UninstallerTest, testCreatedParentsGoOnlyOnceTheInstallFolderHasGone)
+{
+    const QString opt = top + QStringLiteral("/opt");
+    test::writeFile(in(QStringLiteral("Editor")));
+    test::writeLines(logPath, {"<RemoveDirectory<", install, opt + u'/', outside, "<End_RemoveDirectory<",
+                               "<RemoveFiles<", in("Editor"), "<End_RemoveFiles<"});
+    const UninstallReport report = run();
+    EXPECT_EQ(report.outcome, UninstallOutcome::Removed);
+    EXPECT_FALSE(exists(install));
+    EXPECT_FALSE(exists(opt));
+    EXPECT_TRUE(exists(top)); // never listed as created
+    // A folder beside the install folder is no parent of it.
+    EXPECT_EQ(report.refusedLines, QStringList{outside});
+    EXPECT_TRUE(exists(outside));
+}
+
+TEST_F(UninstallerTest, testCreatedParentsWaitForEraserWhileUnInstallKeepsTheFolder)
+{
+    const QString opt = top + QStringLiteral("/opt");
+    test::writeFile(in(QStringLiteral("UnInstall")));
+    test::writeFile(in(QStringLiteral("Eraser")), "the eraser program");
+    test::writeLines(logPath, {"<RemoveDirectory<", install, opt + u'/', "<End_RemoveDirectory<", "<RemoveFiles<",
+                               in("Eraser"), in("UnInstall"), "<End_RemoveFiles<"});
+    const UninstallReport report = run();
+    ASSERT_TRUE(report.eraser);
+    EXPECT_TRUE(exists(in(QStringLiteral("UnInstall"))));
+    EXPECT_TRUE(exists(opt));
+    EXPECT_EQ(report.eraser->arguments, (QStringList{in("UnInstall"), opt}));
+}
+
 TEST_F(UninstallerTest, testFolderHoldingTheUsersFileStaysWithItsParents)
 {
     test::writeFile(in(QStringLiteral("Samples/Shots/mine.sht")));
@@ -318,12 +350,64 @@ TEST_F(UninstallerTest, testRegistryRootIsNeverRemoved)
     createKey(Root::CurrentUser, QStringLiteral("Lonely"));
     test::writeFile(in(QStringLiteral("UnInstall")));
     test::writeLines(logPath, {"<RemoveDirectory<", install, "<RemoveFiles<", "<End_RemoveFiles<",
-                               "<Remove_HKEY_CURRENT_USER_RegistryKey<", "\\", "\\\\", "Gone\\",
+                               "<Remove_HKEY_CURRENT_USER_RegistryKey<", "\\", "\\\\", "SOFTWARE\\Blenstad\\Lumiscroll\\Gone\\",
                                "<End_Remove_HKEY_CURRENT_USER_RegistryKey<"});
     const UninstallReport report = run();
     EXPECT_EQ(report.outcome, UninstallOutcome::Removed);
     EXPECT_TRUE(keyExists(Root::CurrentUser, QStringLiteral("Lonely")));
     EXPECT_EQ(report.refusedLines, (QStringList{"\\", "\\\\"}));
+}
+
+// A crafted log cannot make UnInstall delete keys that are not the suite's.
+TEST_F(UninstallerTest, testOnlyTheSuitesOwnKeysAreRemoved)
+{
+    createKey(Root::CurrentUser, QStringLiteral("SOFTWARE\\Other\\Leaf"), QStringLiteral("Data"));
+    createKey(Root::LocalMachine, QStringLiteral("SOFTWARE\\Other\\Leaf"), QStringLiteral("Data"));
+    createKey(Root::ClassesRoot, QStringLiteral(".txt"), QString());
+    createKey(Root::CurrentUser, QStringLiteral("SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Editor"), QStringLiteral("Left"));
+    test::writeFile(in(QStringLiteral("UnInstall")));
+    test::writeLines(logPath, {"<RemoveDirectory<", install, "<RemoveFiles<", "<End_RemoveFiles<",
+                               "<Remove_HKEY_LOCAL_MACHINE_RegistryKey<", "SOFTWARE\\Other\\Leaf\\",
+                               "<End_Remove_HKEY_LOCAL_MACHINE_RegistryKey<",
+                               "<Remove_HKEY_CURRENT_USER_RegistryKey<", "SOFTWARE\\Other\\Leaf\\",
+                               // ".." is a key name in the store, not a way up.
+                               "SOFTWARE\\Blenstad\\Lumiscroll\\..\\..\\Other\\Leaf\\",
+                               "SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Editor\\",
+                               "<End_Remove_HKEY_CURRENT_USER_RegistryKey<",
+                               "<Remove_HKEY_CLASSES_ROOT_RegistryKey<", ".txt\\", "<End_Remove_HKEY_CLASSES_ROOT_RegistryKey<"});
+    const UninstallReport report = run();
+    EXPECT_EQ(report.outcome, UninstallOutcome::Removed);
+    EXPECT_TRUE(keyExists(Root::CurrentUser, QStringLiteral("SOFTWARE\\Other\\Leaf")));
+    EXPECT_TRUE(keyExists(Root::LocalMachine, QStringLiteral("SOFTWARE\\Other\\Leaf")));
+    EXPECT_TRUE(keyExists(Root::ClassesRoot, QStringLiteral(".txt")));
+    EXPECT_FALSE(keyExists(Root::CurrentUser, QStringLiteral("SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Editor")));
+    EXPECT_EQ(report.refusedLines,
+              (QStringList{"SOFTWARE\\Other\\Leaf\\", "SOFTWARE\\Other\\Leaf\\", ".txt\\"}));
+}
+
+TEST(SuiteOwnedKeyTest, testTheSuitesKeysUnderEachRoot)
+{
+    const struct {
+        Root root;
+        const char* path;
+        bool owned;
+    } cases[] = {
+        {Root::LocalMachine, "SOFTWARE\\Blenstad\\Lumiscroll", true},
+        {Root::LocalMachine, "software\\blenstad\\lumiscroll\\Paths", true},
+        {Root::LocalMachine, "SOFTWARE\\Blenstad\\LumiscrollX", false},
+        {Root::LocalMachine, "SOFTWARE\\Blenstad", false},
+        {Root::CurrentUser, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumiscroll", true},
+        {Root::LocalMachine, "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Lumiscroll", false},
+        {Root::CurrentUser, "SOFTWARE\\Other\\Leaf", false},
+        {Root::ClassesRoot, ".sht", true},
+        {Root::ClassesRoot, ".BLD", true},
+        {Root::ClassesRoot, "Lumiscroll.Shot\\shell\\open\\command", true},
+        {Root::ClassesRoot, "Lumiscroll.", false},
+        {Root::ClassesRoot, ".txt", false},
+        {Root::CurrentUser, ".sht", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(isSuiteOwnedKey(c.root, QString::fromLatin1(c.path)), c.owned) << c.path;
 }
 
 TEST(PlanUninstallTest, testArgumentOrRegisteredInstallation)

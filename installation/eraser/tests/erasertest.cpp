@@ -89,6 +89,27 @@ TEST_F(EraserTest, testMissingFileStillTriesTheFolder)
     EXPECT_FALSE(exists(install));
 }
 
+TEST_F(EraserTest, testCreatedParentsGoAfterTheInstallFolder)
+{
+    const QString opt = top + QStringLiteral("/opt");
+    ScriptedWindow window(0);
+    // Only folders above UnInstall's folder count; the others are dropped.
+    EXPECT_EQ(erase(window, {"Eraser", uninstall, opt, top + QStringLiteral("/elsewhere"), QStringLiteral("rel")}), 0);
+    EXPECT_FALSE(exists(install));
+    EXPECT_FALSE(exists(opt));
+    EXPECT_TRUE(exists(top));
+}
+
+TEST_F(EraserTest, testCreatedParentThatHoldsMoreStays)
+{
+    const QString opt = top + QStringLiteral("/opt");
+    writeFile(opt + QStringLiteral("/other/file"));
+    ScriptedWindow window(0);
+    EXPECT_EQ(erase(window, {"Eraser", uninstall, opt}), 0);
+    EXPECT_FALSE(exists(install));
+    EXPECT_TRUE(exists(opt + QStringLiteral("/other/file")));
+}
+
 TEST_F(EraserTest, testFolderWithTheUsersFilesIsKept)
 {
     writeFile(install + QStringLiteral("/Shots/mine.sht"));

@@ -1,21 +1,21 @@
 #include "installation/presence/windowbeacon.h"
 
+#include "common/testsupport/plantedsocket.h"
 #include "common/testsupport/tempsuitehome.h"
+#include "platform/localchannel/localchannel.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <future>
 #include <thread>
 
@@ -28,19 +28,15 @@ QString testServerName()
     return windowServerName(QStringLiteral("TTestForm"), QFileInfo(lumiscroll::test::freshFolder()).filePath());
 }
 
-TEST(WindowServerNameTest, testNameIsTheUsersAndTheWindowsOwn)
+TEST(WindowServerNameTest, testNameIsTheWindowsOwnInTheUsersPrivateFolder)
 {
     const QString name = windowServerName(QStringLiteral("TUnInstallForm"), QStringLiteral("UnInstall Lumiscroll"));
-    EXPECT_TRUE(name.contains(QStringLiteral("-%1-TUnInstallForm-UnInstall_Lumiscroll-").arg(::getuid())))
+    EXPECT_TRUE(QFileInfo(name).fileName().startsWith(QStringLiteral("lumiscroll-TUnInstallForm-UnInstall_Lumisc")))
         << name.toStdString();
+    EXPECT_EQ(QFileInfo(name).absolutePath(), localchannel::privateRuntimeFolder().path);
     EXPECT_EQ(name, windowServerName(QStringLiteral("TUnInstallForm"), QStringLiteral("UnInstall Lumiscroll")));
     EXPECT_NE(name, windowServerName(QStringLiteral("TUnInstallForm"), QStringLiteral("UnInstall-Lumiscroll")));
     EXPECT_NE(name, windowServerName(QStringLiteral("TMainForm"), QStringLiteral("UnInstall Lumiscroll")));
-    EXPECT_TRUE(QFileInfo(name).absolutePath() == QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)
-                || QFileInfo(name).absolutePath() == QDir::tempPath());
-    // It must fit a socket address, however long the title.
-    EXPECT_LT(windowServerName(QStringLiteral("TMainForm"), QString(300, u'x')).toLocal8Bit().size(),
-              static_cast<qsizetype>(sizeof(sockaddr_un::sun_path)));
 }
 
 TEST(WindowBeaconTest, testWindowIsPresentWhileItsBeaconListens)
@@ -61,18 +57,23 @@ TEST(WindowBeaconTest, testWindowIsPresentWhileItsBeaconListens)
     EXPECT_FALSE(presence.isPresent());
 }
 
+TEST(WindowBeaconTest, testLookingForTheWindowIsTold)
+{
+    const QString name = testServerName();
+    WindowBeacon beacon(name);
+    ASSERT_TRUE(beacon.listen());
+    int contacts = 0;
+    QObject::connect(&beacon, &WindowBeacon::contacted, [&contacts] { ++contacts; });
+    EXPECT_TRUE(LocalServerPresence(name).isPresent());
+    for (int turn = 0; turn < 100 && contacts == 0; ++turn)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    EXPECT_EQ(contacts, 1);
+}
+
 TEST(WindowBeaconTest, testNameLeftByAProgramThatDiedIsTakenOver)
 {
     const QString name = testServerName();
-    // A socket nobody listens on any more, as a crashed program leaves it.
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    ASSERT_GE(fd, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(name);
-    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
-    ::close(fd);
+    ASSERT_TRUE(lumiscroll::test::leaveSocketBehind(name));
     ASSERT_TRUE(QFileInfo::exists(name));
 
     LocalServerPresence presence(name);

@@ -5,6 +5,7 @@
 #include "message_editing/core/documentshell.h"
 
 #include "common/suitefolder.h"
+#include "common/testsupport/filefaults.h"
 #include "common/testsupport/tempsuitehome.h"
 #include "common/testsupport/qtprinters.h"
 #include "common/textfile.h"
@@ -94,6 +95,23 @@ TEST_F(DocumentShellTest, firstStartWithADocumentOpensItButSaveAsksForAName)
     EXPECT_EQ(shell.panelName, QStringLiteral("Panel"));
     ASSERT_TRUE(shell.startOutcome().has_value());
     EXPECT_FALSE(shell.startOutcome()->error.has_value());
+}
+
+// A FIFO named at the start is opened without waiting for a writer and
+// reported as a document that cannot be found, in both programs.
+TEST_F(DocumentShellTest, startOnAFifoReportsItAsNotFound)
+{
+    const QString fifo = folder + QStringLiteral("/pipe.sht");
+    ASSERT_TRUE(lumiscroll::test::makeFifo(fifo));
+    for (const auto& [program, code] : {std::pair{EditorProgram::Tickerpad, 256}, {EditorProgram::Folionaut, 352}}) {
+        lumiscroll::test::FifoWatchdog watchdog(fifo);
+        const DocumentShell shell = startedShell(program, {fifo});
+        EXPECT_FALSE(watchdog.finish()) << "the open waited for a writer";
+        ASSERT_TRUE(shell.startOutcome().has_value());
+        ASSERT_TRUE(shell.startOutcome()->error.has_value());
+        EXPECT_EQ(shell.startOutcome()->error->code, code);
+        EXPECT_EQ(shell.startOutcome()->error->firstText, fifo);
+    }
 }
 
 TEST_F(DocumentShellTest, startWithAVanishedLastFileGivesANewDocument)

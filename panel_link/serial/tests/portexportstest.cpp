@@ -156,6 +156,7 @@ public:
     {
         throw lumiscroll::SuiteError(QStringLiteral("no ports today"));
     }
+    Status checkName(const QString&) override { return {}; }
 };
 
 TEST(PortExportsFrameTest, testExceptionsAreReportedAndGiveFour)

@@ -1,3 +1,4 @@
+#include "panel_link/serial/portlist.h"
 #include "panel_link/serial/portresult.h"
 #include "panel_link/serial/serialport.h"
 #include "portfixture.h"
@@ -45,6 +46,18 @@ TEST_F(SerialPortFakeTest, testOpenFailuresHaveTheirCodesAndAreRecorded)
     EXPECT_EQ(openPanelPort(QStringLiteral("ttyUSB9"), Access::Write).code, 18);
     // A port that does not open costs no settling time.
     EXPECT_EQ(clock.nowMs(), 0);
+}
+
+TEST_F(SerialPortFakeTest, testTypedNameIsCheckedByTheBackendInForceWithoutOpening)
+{
+    EXPECT_TRUE(checkPortName(QStringLiteral("ttyUSB0")).ok());
+    EXPECT_EQ(checkPortName(QStringLiteral("ttyUSB9")).fault, Fault::NotFound);
+    port.openFault = Fault::NotATty;
+    EXPECT_EQ(checkPortName(QStringLiteral("ttyUSB0")).fault, Fault::NotATty);
+    // A port busy now is still a port.
+    port.openFault = Fault::InUse;
+    EXPECT_TRUE(checkPortName(QStringLiteral("ttyUSB0")).ok());
+    EXPECT_EQ(port.opens, 0);
 }
 
 TEST_F(SerialPortFakeTest, testOpenSettlesThenConfiguresForExclusiveUse)

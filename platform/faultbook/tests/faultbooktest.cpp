@@ -49,7 +49,7 @@ std::vector<std::int32_t> usedCodes()
     add(308, 308); // shot data file missing
     add(310, 310); // no parameter line
     add(350, 359); // page files
-    add(361, 361); // row files
+    add(361, 362); // row files, row addresses
     add(448, 451); // read-back: line settings
     add(453, 457); // read-back: error character, XON/XOFF limits and characters
     add(460, 466); // read-back: flags, input queue

@@ -90,11 +90,23 @@ TEST(TermiosOpenTest, testOnlyTerminalDevicesOpenAndNothingIsCreatedOrChanged)
         const OpenedDevice opened = openPort(c.name);
         EXPECT_EQ(opened.status.fault, c.expected) << c.name.toStdString();
         EXPECT_EQ(opened.device, nullptr);
+        // A name a user types is refused for the same reason, unopened.
+        EXPECT_EQ(termiosBackend().checkName(c.name).fault, c.expected) << c.name.toStdString();
     }
     QFile f(plain);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("keep me"));
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(TermiosPortTest, testTerminalPassesTheNameCheckByPathAndByNameUnderDev)
+{
+    const QString path = pty.slavePath();
+    ASSERT_TRUE(path.startsWith(QStringLiteral("/dev/")));
+    EXPECT_TRUE(termiosBackend().checkName(path).ok());
+    EXPECT_TRUE(termiosBackend().checkName(path.mid(5)).ok());
+    // The check holds nothing: the port still opens exclusively.
+    EXPECT_TRUE(openPort(path).status.ok());
 }
 
 TEST_F(TermiosPortTest, testExclusiveOpenHoldsAgainstEveryOtherOpen)

@@ -2,15 +2,20 @@
 
 #include "scheduling/catalog/catalog.h"
 
+#include "common/programarguments.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
     // Catalog has no command line: not even the toolkit's own options are
     // read from it.
-    char fallbackName[] = "catalog";
-    char* programOnly[] = {argc > 0 && argv[0] != nullptr ? argv[0] : fallbackName, nullptr};
-    int programOnlyCount = 1;
-    QApplication app(programOnlyCount, programOnly);
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
+    if (arguments.reportRefusal()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Catalog"), arguments.refusal());
+        return 1;
+    }
     return catalog::run();
 }

@@ -3,12 +3,21 @@
 
 #include "scheduling/profilist/mainform.h"
 
+#include "common/programarguments.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // No command line of its own: the toolkit's options are not read from it.
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
     QApplication::setApplicationName(QStringLiteral("Profilist"));
+    if (arguments.reportRefusal()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Profilist"), arguments.refusal());
+        return 1;
+    }
     profilist::TMainForm form;
     form.show();
     return QApplication::exec();

@@ -2,12 +2,21 @@
 
 #include "scheduling/splicer/mainform.h"
 
+#include "common/programarguments.h"
+
 #include <QApplication>
+#include <QMessageBox>
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // No command line of its own: the toolkit's options are not read from it.
+    lumiscroll::ProgramArguments arguments(argc, argv);
+    QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
     QApplication::setApplicationName(QStringLiteral("Splicer"));
+    if (arguments.reportRefusal()) {
+        QMessageBox::critical(nullptr, QStringLiteral("Splicer"), arguments.refusal());
+        return 1;
+    }
     splicer::TMainForm form;
     form.show();
     return QApplication::exec();

@@ -84,14 +84,21 @@ TEST_F(CommunicateSettingsTest, testListsSelectTheStoredItemOrTheFirst)
     EXPECT_EQ(s.value(O::DefaultAddress), 33);
     EXPECT_EQ(s.value(O::DefaultPanelName), 1);
 
-    // A port that does not open now: the first that does, written when left.
+    // A port that does not open now stays as it is, also when the list is
+    // left; an address the list lacks gives way to its first item.
     put(current(QStringLiteral("General")), QStringLiteral("DefaultPort"), "ttyACM9");
     put(current(QStringLiteral("General")), QStringLiteral("DefaultAddress"), 99);
     s = loaded();
-    EXPECT_EQ(s.value(O::DefaultPort), 0);
+    EXPECT_EQ(s.items(O::DefaultPort).value(s.value(O::DefaultPort)), QStringLiteral("ttyACM9"));
     EXPECT_EQ(s.value(O::DefaultAddress), 0);
     ASSERT_TRUE(s.commit(O::DefaultPort).ok());
-    EXPECT_EQ(stored().DefaultPort, QStringLiteral("ttyS0"));
+    EXPECT_EQ(stored().DefaultPort, QStringLiteral("ttyACM9"));
+
+    // A typed port joins the list and is what the list writes.
+    s.takeTypedPort(O::DefaultPort, QStringLiteral("/dev/pts/4"));
+    ASSERT_TRUE(s.commit(O::DefaultPort).ok());
+    EXPECT_EQ(stored().DefaultPort, QStringLiteral("/dev/pts/4"));
+    EXPECT_TRUE(s.items(O::DefaultPort).contains(QStringLiteral("ttyACM9")));
 }
 
 TEST_F(CommunicateSettingsTest, testWithoutPortsOrPanelsTheStoredValuesAreTheOnlyItems)

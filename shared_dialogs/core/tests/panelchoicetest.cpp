@@ -81,8 +81,9 @@ struct FallbackCase {
 TEST_F(PanelChoiceTest, testPortsAndAddressesThatAreNotOffered)
 {
     const FallbackCase cases[] = {
-        {"portGone", ports, "ttyACM3", 3, "ttyS0", 3},
-        {"noPortOpens", {}, "ttyUSB0", 3, "ttyS0", 3},
+        {"portGoneIsKept", ports, "ttyACM3", 3, "ttyACM3", 3},
+        {"noPortOpensKeepsTheCurrent", {}, "ttyUSB0", 3, "ttyUSB0", 3},
+        {"noPortAtAll", {}, "", 3, "ttyS0", 3},
         {"addressOutOfRange", ports, "ttyUSB1", 64, "ttyUSB1", 0},
         {"negativeAddress", ports, "ttyUSB1", -1, "ttyUSB1", 0},
     };
@@ -94,6 +95,24 @@ TEST_F(PanelChoiceTest, testPortsAndAddressesThatAreNotOffered)
         EXPECT_EQ(choice.address(), c.chosenAddress);
         EXPECT_EQ(choice.firstList().at(choice.firstIndex()), QString::fromLatin1(c.chosenPort));
     }
+}
+
+TEST_F(PanelChoiceTest, testTypedPortJoinsThePortListOnlyByPort)
+{
+    PanelChoice choice(QStringLiteral("ttyUSB0"), 16, QString());
+    choice.fill(PanelChoice::Mode::PortAndAddress, ports, directory);
+    choice.typePort(QStringLiteral("/dev/pts/9"));
+    EXPECT_EQ(choice.port(), QStringLiteral("/dev/pts/9"));
+    EXPECT_EQ(choice.firstList(), ports + QStringList{QStringLiteral("/dev/pts/9")});
+    EXPECT_EQ(choice.firstIndex(), ports.size());
+    // Refilled (the user switched modes and back): still there.
+    choice.fill(PanelChoice::Mode::PortAndAddress, ports, directory);
+    EXPECT_EQ(choice.port(), QStringLiteral("/dev/pts/9"));
+
+    choice.fill(PanelChoice::Mode::Name, ports, directory);
+    const QStringList names = choice.firstList();
+    choice.typePort(QStringLiteral("ttyS3"));
+    EXPECT_EQ(choice.firstList(), names);
 }
 
 TEST_F(PanelChoiceTest, testByNameShowsRegisteredPanelsAndReadsTheCurrentOne)

@@ -227,14 +227,36 @@ TEST_F(PanelRegistryEditorTest, testEditsEnableTheButtons)
     EXPECT_TRUE(e.modifyEnabled());
 }
 
-TEST_F(PanelRegistryEditorTest, testPanelOnAPortThatDoesNotOpenShowsTheFirstPort)
+TEST_F(PanelRegistryEditorTest, testStoredPortThatIsAbsentNowIsShownAndModifyKeepsIt)
 {
-    ASSERT_TRUE(panels.write(0, {QStringLiteral("A"), QStringLiteral("ttyACM7"), 70, defaultRowAddresses()}).ok());
-    const PanelRegistryEditor e = editor(QStringLiteral("A"));
-    EXPECT_EQ(e.portIndex(), 0);
+    // ttyUSB9 unplugged: the system does not report it now.
+    ASSERT_TRUE(panels.write(0, {QStringLiteral("A"), QStringLiteral("ttyUSB9"), 70, defaultRowAddresses()}).ok());
+    PanelRegistryEditor e = editor(QStringLiteral("A"));
+    EXPECT_EQ(e.portItems(), kPorts + QStringList{QStringLiteral("ttyUSB9")});
+    EXPECT_EQ(e.portItems().value(e.portIndex()), QStringLiteral("ttyUSB9"));
     EXPECT_EQ(e.addressIndex(), 0) << "no item for address 70";
+    e.chooseAddress(20);
+    ASSERT_TRUE(e.modify().ok());
+    EXPECT_EQ(registered(0)->port, QStringLiteral("ttyUSB9"));
+    EXPECT_EQ(registered(0)->address, 20);
+
     const PanelRegistryEditor none = editor(QStringLiteral("A"), true, {});
-    EXPECT_EQ(none.portItems(), QStringList{QStringLiteral("ttyACM7")});
+    EXPECT_EQ(none.portItems(), QStringList{QStringLiteral("ttyUSB9")});
+}
+
+TEST_F(PanelRegistryEditorTest, testTypedPortJoinsTheListAndIsWritten)
+{
+    registerPanels({QStringLiteral("A")});
+    PanelRegistryEditor e = editor(QStringLiteral("A"));
+    EXPECT_FALSE(e.modifyEnabled());
+    e.typePort(QStringLiteral("/dev/pts/7"));
+    EXPECT_TRUE(e.modifyEnabled());
+    EXPECT_EQ(e.portItems().value(e.portIndex()), QStringLiteral("/dev/pts/7"));
+    e.typePort(QStringLiteral("ttyUSB1")); // a listed one is chosen, not added twice
+    EXPECT_EQ(e.portItems().size(), kPorts.size() + 1);
+    e.typePort(QStringLiteral("/dev/pts/7"));
+    ASSERT_TRUE(e.modify().ok());
+    EXPECT_EQ(registered(0)->port, QStringLiteral("/dev/pts/7"));
 }
 
 } // namespace

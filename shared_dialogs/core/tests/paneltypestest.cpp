@@ -5,6 +5,7 @@
 #include "shared_dialogs/core/paneltypes.h"
 
 #include "common/testsupport/tempsuitehome.h"
+#include "common/wholefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -283,6 +284,12 @@ TEST(PanelTypesFileTest, testWriteThatCannotHappenReportsFailure)
     ASSERT_TRUE(QDir().mkpath(inTheWay));
     EXPECT_FALSE(writePanelTypes(inTheWay, {sampleRecord()}));
     EXPECT_TRUE(QFileInfo(inTheWay).isDir());
+    EXPECT_EQ(readPanelTypes(plainFile).records, std::vector<PanelTypeRecord>{sampleRecord()});
+
+    // A full disk: the old catalogue stays whole.
+    lumiscroll::setWriteFault(lumiscroll::WriteFault{kPanelTypeRecordSize, 0});
+    EXPECT_FALSE(writePanelTypes(plainFile, {sampleRecord(), sampleRecord()}));
+    lumiscroll::setWriteFault(std::nullopt);
     EXPECT_EQ(readPanelTypes(plainFile).records, std::vector<PanelTypeRecord>{sampleRecord()});
 }
 

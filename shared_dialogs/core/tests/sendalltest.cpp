@@ -335,12 +335,13 @@ public:
     int count = 2;
 };
 
-TEST(TargetChoiceTest, PortNotAmongTheOpenOnesBecomesTheFirst)
+TEST(TargetChoiceTest, PortNotAmongTheOpenOnesIsKept)
 {
     TargetChoice c({QStringLiteral("ttyS0"), QStringLiteral("ttyS1")}, nullptr, QStringLiteral("ttyUSB9"), 3, {});
     c.setMode(TargetChoice::ByPort);
-    EXPECT_EQ(c.firstIndex(), 0);
-    EXPECT_EQ(c.port(), QStringLiteral("ttyS0"));
+    EXPECT_EQ(c.firstItems(), (QStringList{QStringLiteral("ttyS0"), QStringLiteral("ttyS1"), QStringLiteral("ttyUSB9")}));
+    EXPECT_EQ(c.firstIndex(), 2);
+    EXPECT_EQ(c.port(), QStringLiteral("ttyUSB9"));
     EXPECT_EQ(c.address(), 3);
     EXPECT_EQ(c.secondItems().size(), kAddressCount);
     EXPECT_EQ(c.secondIndex(), 3);
@@ -349,14 +350,28 @@ TEST(TargetChoiceTest, PortNotAmongTheOpenOnesBecomesTheFirst)
     EXPECT_EQ(c.secondLabel(), QStringLiteral("Address"));
 }
 
-TEST(TargetChoiceTest, NoOpenPortOffersTheFactoryPortAndBadAddressIsZero)
+TEST(TargetChoiceTest, NoOpenPortKeepsTheCurrentOrOffersTheFactoryPortAndBadAddressIsZero)
 {
     TargetChoice c({}, nullptr, QStringLiteral("ttyS1"), 99, {});
     c.setMode(TargetChoice::ByPort);
-    EXPECT_EQ(c.firstItems(), QStringList{factoryPort()});
-    EXPECT_EQ(c.port(), factoryPort());
+    EXPECT_EQ(c.firstItems(), QStringList{QStringLiteral("ttyS1")});
+    EXPECT_EQ(c.port(), QStringLiteral("ttyS1"));
     EXPECT_EQ(c.secondIndex(), 0);
     EXPECT_EQ(c.address(), 0);
+
+    TargetChoice none({}, nullptr, QString(), 0, {});
+    EXPECT_EQ(none.firstItems(), QStringList{factoryPort()});
+    EXPECT_EQ(none.port(), factoryPort());
+}
+
+TEST(TargetChoiceTest, TypedPortSurvivesASwitchToNamesAndBack)
+{
+    TargetChoice c({QStringLiteral("ttyS0")}, std::make_shared<TwoPanels>(), QStringLiteral("ttyS0"), 3, {});
+    c.typePort(QStringLiteral("/dev/pts/2"));
+    EXPECT_EQ(c.port(), QStringLiteral("/dev/pts/2"));
+    c.setMode(TargetChoice::ByName);
+    c.setMode(TargetChoice::ByPort);
+    EXPECT_TRUE(c.firstItems().contains(QStringLiteral("/dev/pts/2")));
 }
 
 TEST(TargetChoiceTest, ByNameReadsThePanelAndFollowsIt)
@@ -380,9 +395,9 @@ TEST(TargetChoiceTest, ByNameReadsThePanelAndFollowsIt)
     EXPECT_EQ(c.address(), 7);
 
     // Back to the port and address items, from the panel's target: its port
-    // is not among those that open, its address is.
+    // is not among those that open and stays, and so does its address.
     c.setMode(TargetChoice::ByPort);
-    EXPECT_EQ(c.port(), QStringLiteral("ttyS0"));
+    EXPECT_EQ(c.port(), QStringLiteral("ttyS1"));
     EXPECT_EQ(c.address(), 7);
 }
 

@@ -8,12 +8,14 @@
 #include "shared_dialogs/core/tests/registryfixture.h"
 
 #include "common/testsupport/guitesthelpers.h"
+#include "platform/serial/pseudoterminal.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -188,15 +190,51 @@ TEST_F(CommunicateFormTest, testClickedBoxesEnableTheirControlsAndAreStoredWhenL
     EXPECT_EQ(read.ErrorShowTime, 1200);
 }
 
-TEST_F(CommunicateFormTest, testPortThatDoesNotOpenIsReplacedWhenTheListIsLeft)
+TEST_F(CommunicateFormTest, testPortThatDoesNotOpenIsKeptWhenTheListIsLeft)
 {
     put(current(QStringLiteral("General")), QStringLiteral("DefaultPort"), "ttyACM4");
     const auto form = open();
     auto* port = getChild<QComboBox>(form.get(), QStringLiteral("DefaultPortComboBox"));
-    EXPECT_EQ(port->currentText(), QStringLiteral("ttyS0"));
-    EXPECT_EQ(stored().DefaultPort, QStringLiteral("ttyACM4"));
+    EXPECT_EQ(port->currentText(), QStringLiteral("ttyACM4"));
     leave(port, getChild<QWidget>(form.get(), QStringLiteral("ShowIconsCheckBox")));
+    EXPECT_EQ(stored().DefaultPort, QStringLiteral("ttyACM4"));
+}
+
+TEST_F(CommunicateFormTest, testTypedPortIsCheckedAndStoredWhenTheListIsLeft)
+{
+    lumiscroll::serial::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isOpen());
+    const auto form = open();
+    auto* port = getChild<QComboBox>(form.get(), QStringLiteral("DefaultPortComboBox"));
+    QWidget* next = getChild<QWidget>(form.get(), QStringLiteral("ShowIconsCheckBox"));
+    ASSERT_TRUE(port->isEditable());
+
+    // A name the port layer refuses: explained, and the list keeps its port.
+    port->setFocus(Qt::TabFocusReason);
+    port->lineEdit()->selectAll();
+    typeText(port->lineEdit(), QStringLiteral("ttyNoSuchPort3"));
+    QString refusal;
+    whenWindowShown(QStringLiteral("PortRefusalBox"), [&](QWidget* box) {
+        refusal = static_cast<QMessageBox*>(box)->text();
+        saveScreenshot(box, QStringLiteral("TSetCommunicateForm_port_refused"));
+        static_cast<QDialog*>(box)->accept();
+    });
+    leave(port, next);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !refusal.isEmpty(); }));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("ttyNoSuchPort3"))) << refusal.toStdString();
+    EXPECT_EQ(port->currentText(), QStringLiteral("ttyS0"));
     EXPECT_EQ(stored().DefaultPort, QStringLiteral("ttyS0"));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    // The emulator's pseudo-terminal, typed as its path: taken and stored.
+    port->setFocus(Qt::TabFocusReason);
+    port->lineEdit()->selectAll();
+    typeText(port->lineEdit(), QStringLiteral(" ") + pty.slavePath());
+    leave(port, next);
+    EXPECT_EQ(port->currentText(), pty.slavePath());
+    EXPECT_EQ(stored().DefaultPort, pty.slavePath());
+    saveScreenshot(form.get(), QStringLiteral("TSetCommunicateForm_typed_port"));
 }
 
 TEST_F(CommunicateFormTest, testEscStoresTheControlThatHasTheFocus)

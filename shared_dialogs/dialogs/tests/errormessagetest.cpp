@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -147,6 +148,40 @@ TEST(ErrorMessageTest, testReportWithoutShowTimeWaitsForOk)
             click(ok);
         });
         EXPECT_EQ(ErrorMessage(48, 0, kText1, kText2, kText3, kText4, true, showTime, 1), 0);
+        EXPECT_TRUE(seen);
+    }
+}
+
+// A very long path is cut in its middle: the box and the report fit the
+// screen with their OK button, and the whole text is in the tool tip.
+TEST(ErrorMessageTest, testVeryLongPathKeepsTheWindowOnTheScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    // Without blanks, and with so many that its lines would not fit.
+    for (const QString& path : {QStringLiteral("/home/op/very_long_folder_name").repeated(40) + QStringLiteral("/Evening.sht"),
+                                QStringLiteral("/home/op/very long folder name").repeated(400) + QStringLiteral("/Evening.sht")})
+    for (const bool report : {false, true}) {
+        SCOPED_TRACE(report ? "report" : "box");
+        const QString window = report ? QStringLiteral("TReportForm") : QStringLiteral("ErrorBox");
+        const QString button = report ? QStringLiteral("ReportOKBitBtn") : QStringLiteral("OKButton");
+        const QString label = report ? QStringLiteral("Row1") : QStringLiteral("ErrorText");
+        bool seen = false;
+        whenWindowShown(window, [&](QWidget* shown) {
+            seen = true;
+            EXPECT_LE(shown->frameGeometry().width(), screen.width());
+            EXPECT_LE(shown->frameGeometry().height(), screen.height());
+            auto* ok = getChild<QPushButton>(shown, button);
+            ASSERT_NE(ok, nullptr);
+            EXPECT_TRUE(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
+            const QString text = textOf(shown, label);
+            EXPECT_TRUE(text.contains(QStringLiteral("/home/op/very"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("\u2026"))) << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("Evening.sht"))) << text.toStdString();
+            EXPECT_TRUE(getChild<QWidget>(shown, label)->toolTip().contains(path));
+            saveScreenshot(shown, report ? QStringLiteral("ReportLongPath") : QStringLiteral("ErrorBoxLongPath"));
+            click(ok);
+        });
+        EXPECT_EQ(ErrorMessage(192, 0, path, QString(), QString(), QString(), report, 0, 0), 0);
         EXPECT_TRUE(seen);
     }
 }

@@ -4,6 +4,7 @@
 #include "shared_dialogs/core/errortexts.h"
 #include "shared_dialogs/core/reportgeometry.h"
 #include "shared_dialogs/dialogs/errorbox.h"
+#include "shared_dialogs/dialogs/guidisplay.h"
 #include "shared_dialogs/dialogs/reportform.h"
 
 #include "common/testsupport/guitesthelpers.h"
@@ -36,9 +37,13 @@ TEST(ErrorWindowsTest, testEveryCodeShowsInBothWindowsInBothLanguages)
                                  QStringLiteral("Port ttyS0"), QStringLiteral("Address 5"), language);
             ASSERT_FALSE(texts.rows[0].isEmpty() && texts.rows[1].isEmpty() && texts.rows[2].isEmpty());
 
+            // A row too wide for the screen is cut; the tool tip holds it.
             ReportForm form(texts.rows, 3000);
-            for (int row = 0; row < core::kReportRows; ++row)
-                EXPECT_EQ(textOf(&form, QStringLiteral("Row%1").arg(row + 1)), texts.rows[row]);
+            for (int row = 0; row < core::kReportRows; ++row) {
+                const auto* label = getChild<QLabel>(&form, QStringLiteral("Row%1").arg(row + 1));
+                ASSERT_NE(label, nullptr);
+                EXPECT_EQ(label->toolTip().isEmpty() ? label->text() : label->toolTip(), texts.rows[row]);
+            }
 
             ErrorBox box(core::boxMessage(texts.rows), texts.helpContext, language);
             EXPECT_EQ(textOf(&box, QStringLiteral("ErrorText")), joinedLines(texts.rows));
@@ -123,11 +128,19 @@ TEST(ReportFormTest, testWidthIsFiftyCharactersForShortRows)
 
 TEST(ReportFormTest, testLongFourthRowWidensTheWindowAndIsNotCut)
 {
-    const QString longRow = QString(80, QLatin1Char('M'));
+    // As long as a row can be and still fit the screen.
+    QString longRow;
+    {
+        ReportForm probe({}, 3000);
+        const int room = widestLineOnScreen(2 * report::kRowLeft);
+        while (probe.fontMetrics().horizontalAdvance(longRow + u'M') <= room)
+            longRow += u'M';
+    }
     ReportForm form({QString(60, QLatin1Char('i')), {}, {}, longRow, {}}, 3000);
     const auto* row4 = getChild<QLabel>(&form, QStringLiteral("Row4"));
     ASSERT_NE(row4, nullptr);
-    EXPECT_GE(form.width(), 80 * form.fontMetrics().averageCharWidth());
+    EXPECT_EQ(row4->text(), longRow);
+    EXPECT_GT(form.width(), 50 * form.fontMetrics().averageCharWidth());
     EXPECT_GE(form.width(), row4->x() + form.fontMetrics().horizontalAdvance(longRow));
 }
 

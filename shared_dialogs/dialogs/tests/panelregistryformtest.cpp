@@ -9,6 +9,7 @@
 #include "shared_dialogs/core/tests/registryfixture.h"
 
 #include "common/testsupport/guitesthelpers.h"
+#include "platform/serial/pseudoterminal.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -139,13 +140,35 @@ TEST_F(PanelRegistryFormTest, testModifyAPanelPickedFromTheListWithItsRowAddress
     EXPECT_EQ(grid->item(4, 1)->text(), QStringLiteral("Address 40 [40]"));
     auto* port = getChild<QComboBox>(form.get(), QStringLiteral("PanPortComboBox"));
     port->setFocus();
-    QTest::keyClick(port, Qt::Key_Home);
+    for (int i = port->currentIndex(); i > 0; --i)
+        QTest::keyClick(port, Qt::Key_Up);
     click(form.get(), QStringLiteral("PRModifyBitBtn"));
     const std::optional<core::RegisteredPanel> gate = panels.read(1, core::defaultPanel());
     ASSERT_TRUE(gate);
     EXPECT_EQ(gate->port, QStringLiteral("ttyS0"));
     EXPECT_EQ(gate->rowAddresses[4], QStringLiteral("40"));
     EXPECT_FALSE(enabled(form.get(), "PRModifyBitBtn"));
+}
+
+TEST_F(PanelRegistryFormTest, testAbsentPortStaysAndATypedPortIsWrittenByModify)
+{
+    ASSERT_TRUE(panels.write(0, {QStringLiteral("Hall"), QStringLiteral("ttyUSB9"), 20, core::defaultRowAddresses()})
+                    .ok());
+    lumiscroll::serial::PseudoTerminal pty;
+    ASSERT_TRUE(pty.isOpen());
+    const auto form = open(QStringLiteral("Hall"), false);
+    auto* port = getChild<QComboBox>(form.get(), QStringLiteral("PanPortComboBox"));
+    EXPECT_EQ(port->currentText(), QStringLiteral("ttyUSB9"));
+    saveScreenshot(form.get(), QStringLiteral("TPRMainForm_absent_port"));
+
+    port->setFocus();
+    port->lineEdit()->selectAll();
+    EXPECT_FALSE(enabled(form.get(), "PRModifyBitBtn"));
+    typeText(port->lineEdit(), pty.slavePath());
+    EXPECT_TRUE(enabled(form.get(), "PRModifyBitBtn")) << "typing a port is a change";
+    click(form.get(), QStringLiteral("PRModifyBitBtn"));
+    EXPECT_EQ(panels.read(0, core::defaultPanel())->port, pty.slavePath());
+    EXPECT_EQ(port->currentText(), pty.slavePath());
 }
 
 TEST_F(PanelRegistryFormTest, testMoveUpIsWrittenWhenTheWindowCloses)

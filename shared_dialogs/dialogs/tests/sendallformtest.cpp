@@ -8,6 +8,7 @@
 #include "shared_dialogs/core/panelregistry.h"
 #include "shared_dialogs/dialogs/radiogroup.h"
 #include "shared_dialogs/dialogs/sendprogressform.h"
+#include "shared_dialogs/dialogs/tests/windowwatch.h"
 
 #include "common/clock.h"
 #include "common/testsupport/guitesthelpers.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QProgressBar>
@@ -39,55 +41,13 @@ namespace sendwise {
 namespace {
 
 using namespace lumiscroll::test;
+using test::kForm;
+using test::WindowWatch;
 using panel_emulator::MessageKind;
 
 constexpr std::int32_t kPanel = 4399175;
 constexpr std::int32_t kAddress = 16;
-const QString kForm = QStringLiteral("TSDMainForm");
 const QString kPanelsKey = QStringLiteral("SOFTWARE\\Blenstad\\Lumiscroll\\SendTestPanels");
-
-// Notes each caption the progress window shows with, from the event loop
-// (also the nested loops of the modal window), and saves a picture of the
-// window once per caption.
-class WindowWatch {
-public:
-    explicit WindowWatch(QString shotPrefix) : m_prefix(std::move(shotPrefix))
-    {
-        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
-        m_timer.start(2);
-    }
-
-    QStringList captions;
-
-private:
-    void look()
-    {
-        QWidget* window = findWindow(kForm);
-        if (window == nullptr) {
-            m_last.clear();
-            return;
-        }
-        if (window->windowTitle() == m_last) {
-            // Once per caption also while a file is under way.
-            const QString file = textOf(window, QStringLiteral("SDFileNameStaticText"));
-            if (!m_progressSaved && file != QStringLiteral("Files ...") && !file.isEmpty()) {
-                m_progressSaved = true;
-                saveScreenshot(window, m_prefix + QLatin1Char('_') + QString(m_last).replace(u' ', u'_') +
-                                           QStringLiteral("_progress"));
-            }
-            return;
-        }
-        m_progressSaved = false;
-        m_last = window->windowTitle();
-        captions.append(m_last);
-        saveScreenshot(window, m_prefix + QLatin1Char('_') + QString(m_last).replace(u' ', u'_'));
-    }
-
-    QString m_prefix;
-    QString m_last;
-    bool m_progressSaved = false;
-    QTimer m_timer;
-};
 
 class SendAllFormTest : public ::testing::Test {
 protected:
@@ -289,6 +249,29 @@ TEST_F(SendAllFormTest, testChoiceByNameSendsToTheRegisteredPanel)
     EXPECT_TRUE(chose);
     EXPECT_TRUE(shotAt(21, 3));
 
+}
+
+TEST_F(SendAllFormTest, testPortTypedInTheChoiceIsWhereTheSendGoes)
+{
+    params.CheckSyntax = false;
+    params.PortRequest = true;
+    params.DfltPortRequestMode = false;
+    params.Port = QStringLiteral("ttyUSB9"); // stored, unplugged now
+
+    whenWindowShown(kForm, [&](QWidget* form) {
+        auto* ports = getChild<QComboBox>(form, QStringLiteral("SDPortComboBox"));
+        ASSERT_NE(ports, nullptr);
+        EXPECT_EQ(ports->currentText(), QStringLiteral("ttyUSB9")) << "a stored port is kept";
+        ASSERT_TRUE(ports->isEditable());
+        ports->lineEdit()->selectAll();
+        typeText(ports->lineEdit(), emulator.portPath());
+        saveScreenshot(form, QStringLiteral("TSDMainForm_choice_typed_port"));
+        // Enter takes the typed port, then sends (Send is the default button).
+        QTest::keyClick(ports->lineEdit(), Qt::Key_Return);
+        EXPECT_FALSE(form->isVisible());
+    });
+    EXPECT_EQ(SendShotAll(samples + QStringLiteral("/welcome.sht"), 1, params), 0);
+    EXPECT_TRUE(shotAt(kAddress, 1));
 }
 
 TEST_F(SendAllFormTest, testCancelledChoiceSendsNothing)

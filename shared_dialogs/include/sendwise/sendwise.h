@@ -12,6 +12,7 @@
 #include "common/language.h"
 #include "shared_dialogs/core/communicateoptions.h"
 #include "shared_dialogs/core/guithread.h"
+#include "shared_dialogs/core/multirowsend.h"
 #include "shared_dialogs/core/panelregistry.h"
 #include "shared_dialogs/core/sendall.h"
 
@@ -273,6 +274,28 @@ int32_t SendAll(const SendAllParams& Params);
 int32_t SendShotAll(const QString& File, int32_t Slot, const SendAllParams& Rest);
 int32_t SendPictureAll(const QString& File, int32_t Slot, const SendAllParams& Rest);
 int32_t SendFontAll(const QString& File, int32_t Slot, const SendAllParams& Rest);
+
+using core::MLSendAllParams;
+
+// The multi-row send of a page document (MLShotPath): with SendRows, the
+// page is cut into one row shot file per row beside it; row k's shot and,
+// with SendPictures and SendFonts, its pictures and fonts from the page's
+// brick list are checked, then each row runs the syntax pass ("Syntax check
+// Row k") and the send pass ("Sending Row k") in the progress window, as a
+// one-row panel (the page's row code) to the k-th row address, one second
+// apart. The choice of the target comes before row 1: by port, its address
+// replaces row 1's; by name, the panel's row addresses replace all of them
+// and its address serves the time and the mark. After the last row: the
+// manual time entry (SendTDMode and TimeDateSending) and one
+// synchronisation mark (SynchroAfter) to Address. The row files are removed
+// when the send ends. Returns 0 when the send ran (also after errors shown
+// during the passes, a cancelled choice or a failed connection check, which
+// end the whole page); unshown, a code of the row split (352, 361, the page
+// head's) or of the page head; shown, the code of a row's file check, of the
+// port check, 362 for a row without a valid row address, or of a failed
+// mark; 34 when another send was still running (one send at a time, shared
+// with SendAll).
+int32_t MLSendAll(const MLSendAllParams& Params);
 
 // --- helpers for the suite's windows (GUI thread) ---
 

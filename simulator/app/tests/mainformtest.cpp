@@ -4,7 +4,9 @@
 #include "simulator/app/singleinstance.h"
 #include "simulator/core/models.h"
 
+#include "common/testsupport/filefaults.h"
 #include "common/testsupport/guitesthelpers.h"
+#include "common/testsupport/plantedsocket.h"
 #include "common/testsupport/tempsuitehome.h"
 #include "common/textfile.h"
 
@@ -99,13 +101,23 @@ TEST_F(MainForm, OpensTheSampleShotAndRunsIt)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u'|').toStdString();
 }
 
+// Missing, a folder or a FIFO (which would block the open): each is a file
+// that cannot be found.
 TEST_F(MainForm, AMissingDocumentIsReportedAndClosesTheWindow)
 {
-    auto form = makeForm({QStringLiteral("/nowhere/a.sht")});
-    form->show();
-    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
-    EXPECT_EQ(errors.first(), QStringLiteral("Nemozem najst subor:\n/nowhere/a.sht."));
-    EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
+    const QString fifo = QDir(program).filePath(QStringLiteral("pipe.sht"));
+    ASSERT_TRUE(lumiscroll::test::makeFifo(fifo));
+    for (const QString& path : {QStringLiteral("/nowhere/a.sht"), program, fifo}) {
+        SCOPED_TRACE(path.toStdString());
+        errors.clear();
+        lumiscroll::test::FifoWatchdog watchdog(fifo);
+        auto form = makeForm({path});
+        form->show();
+        ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+        EXPECT_FALSE(watchdog.finish()) << "the open waited for a writer";
+        EXPECT_EQ(errors.first(), QStringLiteral("Nemozem najst subor:\n") + path + u'.');
+        EXPECT_TRUE(waitFor([&] { return !form->isVisible(); }));
+    }
 }
 
 TEST_F(MainForm, ClosingRemovesTheRowFilesOfAPage)
@@ -255,8 +267,8 @@ TEST_F(MainForm, PromotionPlaysTheModelsStreamsOnItsRows)
 TEST_F(MainForm, ASecondStartHandsItsDocumentOverAndEnds)
 {
     auto form = makeForm({});
-    InstanceServer server;
-    ASSERT_TRUE(server.listen(currentInstanceName()));
+    InstanceServer server(instanceChannel());
+    ASSERT_TRUE(server.listen()) << server.failure().toStdString();
     QObject::connect(&server, &InstanceServer::documentHandedOver, form.get(), &TMainForm::receiveHandOver);
     form->show();
 
@@ -268,6 +280,67 @@ TEST_F(MainForm, ASecondStartHandsItsDocumentOverAndEnds)
     ASSERT_TRUE(waitFor([&] { return form->running(); }));
     EXPECT_EQ(form->documentPath(), sample("gallery.sht"));
     form->stopSimulation();
+}
+
+// The start as main makes it, on a channel of the test's own.
+class SimulatorStartTest : public MainForm {
+protected:
+    SimulatorStart start(const lumiscroll::localchannel::Location& name)
+    {
+        SimulatorStart started = startSimulator({sample("welcome.sht")}, program, name);
+        if (started.form) {
+            started.form->showError = [this](const QString& m) { errors << m; };
+            started.form->show();
+        }
+        return started;
+    }
+    lumiscroll::localchannel::Location channel = lumiscroll::localchannel::channelName(
+        QStringLiteral("TMainForm"), lumiscroll::test::freshFolder(), lumiscroll::localchannel::Scope::Display);
+};
+
+TEST_F(SimulatorStartTest, AListenerOfAnotherUserIsNotHandedTheDocument)
+{
+    lumiscroll::test::PlantedSocket planted(channel.path);
+    if (!planted.listening())
+        GTEST_SKIP() << planted.failure().toStdString();
+    SimulatorStart started = start(channel);
+    EXPECT_FALSE(started.handedOver);
+    ASSERT_TRUE(started.form);
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_EQ(errors.first(), QStringLiteral("Dalsie spustenia simulatora mu nemozu odovzdat svoje dokumenty:\n")
+                                  + channel.path + QStringLiteral(" is held by another user's program"));
+    // It plays the document itself.
+    EXPECT_TRUE(waitFor([&] { return started.form->running(); }));
+    EXPECT_EQ(planted.bytesReceived(), 0);
+    started.form->stopSimulation();
+}
+
+TEST_F(SimulatorStartTest, AFolderInTheWayOfTheNameIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(channel.path));
+    SimulatorStart started = start(channel);
+    ASSERT_TRUE(started.form);
+    ASSERT_TRUE(waitFor([&] { return !errors.isEmpty(); }));
+    EXPECT_TRUE(errors.first().endsWith(channel.path + QStringLiteral(" is in the way: it is not a socket of this user")))
+        << errors.first().toStdString();
+    EXPECT_TRUE(waitFor([&] { return started.form->running(); }));
+    started.form->stopSimulation();
+}
+
+TEST_F(SimulatorStartTest, ASimulatorOnAnotherDisplayIsNotHandedTheDocument)
+{
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":91");
+    InstanceServer first(instanceChannel());
+    ASSERT_TRUE(first.listen()) << first.failure().toStdString();
+    qputenv("DISPLAY", ":92");
+    const lumiscroll::localchannel::Location other = instanceChannel();
+    qputenv("DISPLAY", display);
+    int handed = 0;
+    QObject::connect(&first, &InstanceServer::documentHandedOver, [&handed] { ++handed; });
+    EXPECT_FALSE(handOverToRunning(other.path, sample("welcome.sht"), 500));
+    QTest::qWait(50);
+    EXPECT_EQ(handed, 0);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "common/testsupport/tempsuitehome.h"
 #include "common/textfile.h"
+#include "common/wholefile.h"
 #include "common/cp1250.h"
 #include "panel_link/stream/commandcompiler.h"
 #include "panel_link/stream/panelchartable.h"
@@ -44,6 +45,19 @@ TEST_F(RowCompiler, TheStreamIsTheCommandLanguageFollowedByTheRestartByte)
     const QString line = QStringLiteral("M,Y,B00,F0,\"Welcome\",ShO,");
     EXPECT_EQ(compile({line}).result, 0);
     EXPECT_EQ(playBytes(), wirelink::compileCommandString(line).bytes + char(192));
+}
+
+TEST_F(RowCompiler, APlayFileThatCannotBeWrittenIsReportedAndTheOldOneKept)
+{
+    ASSERT_EQ(compile({QStringLiteral("\"AB\"")}).result, 0);
+    const QByteArray before = playBytes();
+    ASSERT_TRUE(lumiscroll::writeTextLines(input, {QStringLiteral("\"ABCD\"")}));
+    lumiscroll::setWriteFault(lumiscroll::WriteFault{2, 0});
+    const RowCompileResult result = compileRowFile(input, play, {}, kStreamLimit, kLanguageEnglish);
+    lumiscroll::setWriteFault(std::nullopt);
+    EXPECT_EQ(result.result, 270);
+    EXPECT_EQ(result.message, QStringLiteral("Cannot write ") + play);
+    EXPECT_EQ(playBytes(), before);
 }
 
 TEST_F(RowCompiler, StreamLimitAtTheEnd)

@@ -171,6 +171,18 @@ TEST_F(Open, PageRowsCompileIntoOneStreamEach)
         EXPECT_TRUE(QFile::exists(file)) << file.toStdString();
 }
 
+TEST_F(Open, TheSamplePageCompilesEveryRow)
+{
+    const QString page = samples("pages.mls");
+    ASSERT_TRUE(isPageDocument(page));
+    const OpenResult result = openPage(page, document, context);
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+    EXPECT_EQ(document.panelCode, 1075028167);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_GT(bytesOf(QDir(program).filePath(QStringLiteral("Play%1.tmp").arg(r))).size(), 60) << r;
+}
+
 TEST_F(Open, PageWithBlocksForARowThePanelLacksIsRefused)
 {
     const QString page = pageWithRows(docs, 1075028167, 3, {1, 2, 3, 4});

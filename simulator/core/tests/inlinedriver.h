@@ -2,7 +2,8 @@
 // A frame driver for tests and fuzzers: plays a row on the caller's own
 // thread. Every frame the row asks for is drawn at once and the row's shown
 // buffer recorded, until a frame budget runs out; pauses only count their
-// milliseconds, up to a budget of their own.
+// milliseconds, up to a budget of their own (a row that shows nothing
+// sleeps 1 ms now and then, so the budget bounds it too).
 
 #include "simulator/core/interpreter.h"
 
@@ -31,10 +32,12 @@ public:
     bool waitUntil(const std::function<bool()>& condition) override { return condition(); }
     bool stopRequested() const override
     {
+        ++stopChecks;
         return static_cast<int>(frames.size()) >= m_maxFrames || sleptMs >= m_sleepBudgetMs;
     }
     std::vector<RowBuffer> frames;
     int sleptMs = 0;
+    mutable int stopChecks = 0; // about one per byte run
 
 private:
     const int m_sleepBudgetMs;

@@ -216,6 +216,13 @@ TEST_F(Interpreter, AStreamThatShowsNothingStillStops)
         EXPECT_TRUE(driver->frames.empty());
         EXPECT_GE(driver->sleptMs, 5);
     }
+    // Static text laid again and again (prepare, the date, restart) shifts
+    // the hidden buffer without a frame: the shifts weigh like bytes, so the
+    // same budget ends it after a few passes, not after thousands.
+    play({246, 212, 192}, 100, 4399175, 5);
+    EXPECT_TRUE(driver->frames.empty());
+    EXPECT_GE(driver->sleptMs, 5);
+    EXPECT_LT(driver->stopChecks, 300);
 }
 
 TEST_F(Interpreter, StopRequestEndsTheRowAtItsNextWait)

@@ -55,12 +55,5 @@ TEST(HandOver, CarriesThePathAndCutsItAtTheBuffer)
     EXPECT_EQ(parseHandOver(longPath.toUtf8())->size(), kMaxHandOverCharacters);
 }
 
-TEST(HandOver, ServerNameIsPerUser)
-{
-    EXPECT_NE(instanceServerName(QStringLiteral("anna")), instanceServerName(QStringLiteral("boris")));
-    EXPECT_FALSE(instanceServerName(QStringLiteral("anna")).contains(u' '));
-    EXPECT_FALSE(instanceServerName(QStringLiteral("a/b")).contains(u'/'));
-}
-
 } // namespace
 } // namespace mirage

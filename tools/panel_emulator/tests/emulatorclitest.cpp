@@ -1,5 +1,7 @@
 #include "tools/panel_emulator/emulatorcli.h"
 
+#include "panel_link/serial/portlist.h"
+
 #include "panel_link/stream/panelmessages.h"
 
 #include <QFile>
@@ -53,7 +55,11 @@ TEST(EmulatorCommandLineTest, testPrintsEachMessage)
     QTextStream outStream(&out), errStream(&err);
     EmulatorCommandLine cli(outStream, errStream);
     std::thread writer;
-    cli.setStartedHandler([&writer](const QString& path) {
+    QString started;
+    cli.setStartedHandler([&writer, &started](const QString& path) {
+        started = path;
+        // What the program tells the user to type is a port the port layer takes.
+        EXPECT_TRUE(wirelink::checkPortName(path).ok()) << path.toStdString();
         writer = std::thread([path] {
             const int fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY);
             ASSERT_GE(fd, 0);
@@ -71,9 +77,10 @@ TEST(EmulatorCommandLineTest, testPrintsEachMessage)
     writer.join();
     EXPECT_EQ(code, 0);
     const QStringList lines = out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    ASSERT_EQ(lines.size(), 2) << out.toStdString();
+    ASSERT_EQ(lines.size(), 3) << out.toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Panel emulator on /dev/")));
-    EXPECT_EQ(lines[1], QStringLiteral("variable flag to 20 (kind 0xa1, 2 bytes, 0 end bytes): flag 6 := true"));
+    EXPECT_EQ(lines[1], QStringLiteral("Port to type in the port lists of the suite: ") + started);
+    EXPECT_EQ(lines[2], QStringLiteral("variable flag to 20 (kind 0xa1, 2 bytes, 0 end bytes): flag 6 := true"));
 }
 
 } // namespace

@@ -19,6 +19,20 @@
 
 namespace effectra {
 
+// The page types, as their dialogs and the compiler name them.
+enum PageType : int {
+    kBookPage = 11,
+    kDiapositivPage,
+    kJealousyPage,
+    kFlashPage,
+    kColorFlashPage,
+    kInvertFlashPage,
+    kRollingPage,
+    kDateTimePage,
+    kPicturePage,
+    kPausePage,
+};
+
 inline constexpr int kPageTextFieldCount = 16;    // type 021
 inline constexpr int kPageCommandFieldCount = 18; // type 022
 inline constexpr int kMaxModuleRows = 7;

@@ -51,6 +51,12 @@ QString cycleEndField(int cycles);
 // The number after the field's first character; nothing for an empty field
 // or one whose rest is not a number.
 std::optional<int> decodeNumberField(const QString& value);
+// What the dialogs read from a stored number field: the number, or a
+// SuiteError "'...' is not a valid integer value" that ends the dialog's
+// call. integerField reads the whole text, prefixedNumberField the rest
+// after a "P" or "C".
+int integerField(const QString& text);
+int prefixedNumberField(const QString& field);
 
 // --- texts ---
 // Every quote doubled.

@@ -1,7 +1,7 @@
 #pragma once
 // Effectra, the effect macro library: the exports that show windows (the
-// colour boxes, the edit functions with their dialog dispatcher and the text
-// effect dialogs). The exports without a window
+// colour boxes, the edit functions with their dialog dispatcher, the text
+// effect dialogs and the page effect dialogs). The exports without a window
 // are in effectra/effectra_core.h. Each export runs inside the library's
 // frame: an exception is reported to OnError (when given) as
 // " Exception: <message> occured in Effectra.dll (<export>)", cut to 127
@@ -33,8 +33,7 @@ int32_t FillColorBox(QComboBox& ColorBox, QStringList& CodeList, int32_t ColorMo
 // --- editing blocks and pages through their dialogs ---
 //
 // The dispatcher runs the dialog of the block's type: the text effect
-// dialogs for the types 2 to 10 (a type of 2 to 20 without a dialog answers
-// 0 without a window).
+// dialogs for the types 2 to 10, the page effect dialogs for 11 to 20.
 
 // Shows the dialog of block MacroIndex of the shot data file FileName and
 // writes its lines in place of the block: 1 replaced (or an exception
@@ -86,11 +85,34 @@ EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm008); // Pause
 EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm009); // Color Flash Text
 EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm010); // Picture
 
+// --- page effect dialogs (macro types 11 to 20) ---
+//
+// The same parameters and results for the page block of a multi-row page:
+// Params its parameter fields, Block its texts in and, on OK, the page's
+// lines out: the page block (its repeat count the panel's module rows), the
+// row pass blocks of every row and the closing "[Page]". A new page always
+// answers 1 (its Cancel is disabled).
+
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm011); // Book Page
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm012); // Diapositiv Page
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm013); // Jealousy Page
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm014); // Flash Page
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm015); // Color Flash Page
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm016); // Invert Flash Page
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm017); // Rolling Page
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm018); // Date/Time Page
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm019); // Picture Page
+EFFECTRA_TEXT_EFFECT_DIALOG(FetchMacroForm020); // Pause Page
+
 #undef EFFECTRA_TEXT_EFFECT_DIALOG
 
 // The same dialogs without the export frame, for the library's dispatcher:
-// MacroNo 2 to 10; exceptions pass to the caller.
+// MacroNo 2 to 10 (text effects) or 11 to 20 (page effects); exceptions pass
+// to the caller.
 int32_t runTextEffectDialog(int32_t MacroNo, int32_t PanelCode, int32_t RepeatCount, const QString& Name,
+                            uint8_t NewFlag, QStringList& Params, QStringList& Block, uint8_t ReportErrorMode,
+                            int32_t ErrorShowTime, int32_t Language);
+int32_t runPageEffectDialog(int32_t MacroNo, int32_t PanelCode, int32_t RepeatCount, const QString& Name,
                             uint8_t NewFlag, QStringList& Params, QStringList& Block, uint8_t ReportErrorMode,
                             int32_t ErrorShowTime, int32_t Language);
 

@@ -1,17 +1,16 @@
 // Where a send goes: the communication state after loading and after the
 // communication settings dialog, and the send parameters filled from it.
 
-#include "message_editing/core/communicationstate.h"
+#include "shared_dialogs/core/communicationstate.h"
 
 #include "platform/registry/tests/registrytestsupport.h"
 
 #include <gtest/gtest.h>
 
-namespace messageediting {
+namespace sendwise::core {
 namespace {
 
 namespace core = sendwise::core;
-using core::CommunicateOption;
 
 const QString kKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Splicer\\1.25\\Communicate");
 
@@ -155,4 +154,4 @@ TEST_F(CommunicationStateTest, testSendParametersComeFromTheStateAndTheOptions)
 }
 
 } // namespace
-} // namespace messageediting
+} // namespace sendwise::core

@@ -1,13 +1,11 @@
-#include "message_editing/core/communicationstate.h"
+#include "shared_dialogs/core/communicationstate.h"
 
 #include "common/suitefolder.h"
 
 #include <optional>
 
-namespace messageediting {
+namespace sendwise::core {
 namespace {
-
-namespace core = sendwise::core;
 
 void takeDefaults(CommunicationState& state)
 {
@@ -20,11 +18,11 @@ void takeDefaults(CommunicationState& state)
 // the name is not registered.
 bool takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
 {
-    const core::PanelRegistry panels(root, core::standardPanelRegistryRef());
+    const PanelRegistry panels(root, standardPanelRegistryRef());
     const std::optional<int> index = panels.indexOf(name);
     if (!index)
         return false;
-    const std::optional<core::RegisteredPanel> panel =
+    const std::optional<RegisteredPanel> panel =
         panels.read(*index, {name, state.port, state.address, state.defRowAddresses});
     if (!panel)
         return false;
@@ -41,7 +39,7 @@ CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root,
                                           const QString& documentPanelName)
 {
     CommunicationState state;
-    state.options = core::CommunicateRegistry(root, communicateKey).read();
+    state.options = CommunicateRegistry(root, communicateKey).read();
     takeDefaults(state);
     if (state.options.DfltPortRequestMode && !documentPanelName.isEmpty())
         takeRegisteredPanel(state, root, documentPanelName);
@@ -52,7 +50,7 @@ bool followCommunicationDialog(CommunicationState& state, const lumiscroll::regi
                                const QString& communicateKey, CommunicationFollowUp followUp)
 {
     const QString remembered = state.options.DefaultPanelName;
-    state.options = core::CommunicateRegistry(root, communicateKey).read();
+    state.options = CommunicateRegistry(root, communicateKey).read();
     if (followUp == CommunicationFollowUp::RegisteredName)
         return takeRegisteredPanel(state, root, state.options.DefaultPanelName);
     if (!state.options.DfltPortRequestMode) {
@@ -97,7 +95,7 @@ SendAllParams sendParamsOf(const CommunicationState& state, const QString& progr
     p.PortRequest = o.PortRequest;
     p.DfltPortRequestMode = o.DfltPortRequestMode;
     p.CheckConnect = o.CheckConnect;
-    p.PanelRegistry = core::standardPanelRegistryRef();
+    p.PanelRegistry = standardPanelRegistryRef();
     p.DefaultPanelName = state.currentPanelName;
     p.Language = language;
     return p;
@@ -117,4 +115,4 @@ SendAllParams editorSendParams(const CommunicationState& state, const QString& p
     return p;
 }
 
-} // namespace messageediting
+} // namespace sendwise::core
