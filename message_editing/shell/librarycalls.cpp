@@ -19,6 +19,11 @@ using lumiscroll::registry::Root;
 
 } // namespace
 
+EditorEnvironment suiteEditorEnvironment()
+{
+    return {lumiscroll::registry::currentUser(), QApplication::applicationDirPath(), sendwise::showErrorText};
+}
+
 QString dialogFilter(const QString& pairs)
 {
     const QStringList parts = pairs.split(u'|');

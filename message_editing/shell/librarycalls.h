@@ -3,6 +3,7 @@
 // editors' window logic, as the programs really call them.
 
 #include "message_editing/core/blocklibrary.h"
+#include "message_editing/core/editorcontroller.h"
 #include "message_editing/core/panelcommands.h"
 #include "message_editing/core/roweditor.h"
 #include "message_editing/core/windowlibrary.h"
@@ -60,6 +61,10 @@ public:
     std::optional<QByteArray> data(const QString& mimeType) const override;
     void setData(const QString& mimeType, const QByteArray& data) override;
 };
+
+// What the window logic of a program works with: the current user's
+// registry, the suite's programs beside the running one, and the error box.
+EditorEnvironment suiteEditorEnvironment();
 
 // "Shot File type [*.sht]|*.sht|All files [*.*]|*.*" as a file dialog's
 // filter: "Shot File type [*.sht] (*.sht);;All files [*.*] (*)".

@@ -135,10 +135,8 @@ TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget*
         m_effectra = std::make_unique<EffectraShotEditing>();
         libraries.blocks = m_effectra.get();
     }
-    EditorEnvironment environment{lumiscroll::registry::currentUser(), QApplication::applicationDirPath(),
-                                  sendwise::showErrorText};
     m_window = std::make_unique<ShotWindow>(m_shell, *libraries.blocks, *libraries.clipboard, *libraries.panels,
-                                            *libraries.window, std::move(environment));
+                                            *libraries.window, suiteEditorEnvironment());
     buildMenus();
     buildToolBar();
     buildLists();

@@ -164,9 +164,8 @@ TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget*
         libraries.panels = m_suite.get();
         libraries.window = m_suite.get();
     }
-    EditorEnvironment environment{lumiscroll::registry::currentUser(), QApplication::applicationDirPath(),
-                                  sendwise::showErrorText};
-    m_window = std::make_unique<PlanWindow>(m_shell, *libraries.panels, *libraries.window, std::move(environment));
+    m_window = std::make_unique<PlanWindow>(m_shell, *libraries.panels, *libraries.window,
+                                            messageediting::suiteEditorEnvironment());
     buildMenus();
     buildToolBar();
     buildClient();
