@@ -9,8 +9,8 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
 
@@ -170,12 +170,6 @@ core::PictureFit readPictureFit(const QString& file)
     return fit;
 }
 
-void startEditor(const core::EditorLaunch& launch)
-{
-    // The outcome is not examined: the editor reports its own troubles.
-    QProcess::startDetached(launch.program, launch.arguments, QCoreApplication::applicationDirPath());
-}
-
 // Repeats the open dialog until a file passes its check or the user
 // cancels; the file that passed, if any.
 std::optional<QString> chooseCheckedFile(QWidget* parent, const BrickDialogHooks& hooks, BrickKind kind,
@@ -196,7 +190,7 @@ std::optional<QString> chooseCheckedFile(QWidget* parent, const BrickDialogHooks
 
 BrickDialogHooks standardBrickHooks()
 {
-    return {&chooseBrickFile, &checkBrick, &reportCheckFailure, &readPictureFit, &startEditor};
+    return {&chooseBrickFile, &checkBrick, &reportCheckFailure, &readPictureFit, &lumiscroll::startDetached};
 }
 
 std::optional<QString> readEditorLink(const QString& valueName)
@@ -367,8 +361,21 @@ void MLBricksEditForm::change()
 void MLBricksEditForm::edit()
 {
     const bool picture = core::brickKindOfSlot(m_bricks.selected()) == BrickKind::Picture;
-    if (const auto launch = core::editorLaunch(picture ? m_pixelsmithLink : m_glyphorLink, m_bricks.selectedBrick()))
-        m_hooks.launch(*launch);
+    const auto launch = core::editorLaunch(picture ? m_pixelsmithLink : m_glyphorLink, m_bricks.selectedBrick());
+    if (!launch)
+        return;
+    // A link that names no program is refused and the operator told, as the
+    // shot editor does with its bricks; the editor itself reports its own
+    // troubles.
+    const std::optional<lumiscroll::ProgramStart> start =
+        lumiscroll::programStart(launch->program, launch->arguments, QCoreApplication::applicationDirPath());
+    if (start && m_hooks.launch(*start))
+        return;
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    lumiscroll::programNotStartedText(launch->program, lumiscroll::languageFromIndex(m_language)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ProgramNotStartedBox"));
+    box.exec();
 }
 
 void MLBricksEditForm::refresh()
