@@ -34,12 +34,6 @@ const Caption kShellCaptions[] = {
     {"StatusPanel1", "Ready", "Pripravený"},
 };
 
-// The suite's registry of named panels the editors send to.
-const QString kPanelRegistryKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\PanelRegistry");
-const QString kPanelKeyPrefix = QStringLiteral("LxPanel");
-const QString kPanelValuePrefix = QStringLiteral("LxPan");
-constexpr std::int32_t kMaxPanels = 100;
-
 } // namespace
 
 EditorForm::EditorForm(EditorProfile profile, QWidget* parent) : QMainWindow(parent), m_profile(std::move(profile))
@@ -250,12 +244,13 @@ void EditorForm::sendAs(int slot)
 
 void EditorForm::onCommunication()
 {
+    const sendwise::core::PanelRegistryRef panels = sendwise::core::standardPanelRegistryRef();
     std::int32_t errorCode = 0;
     QString errorText;
     sendwise::withWaitCursor([&] {
         return sendwise::SetCommunicateOption(
             Root::CurrentUser, communicateKey(*m_profile.identity), m_programFolder + QStringLiteral("/Commun"),
-            panelCode(), 0, Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
+            panelCode(), 0, panels.RegRoot, panels.PanelRegistryKey, panels.PanelKeyPrefix, panels.PanelValuePrefix,
             options().LogFileName, errorCode, errorText, nullptr, static_cast<int>(m_language),
             sendwise::showErrorText);
     });
@@ -288,14 +283,15 @@ void EditorForm::onModel()
 
 void EditorForm::onPanelRegistry()
 {
-    std::int32_t maxPanels = kMaxPanels;
+    const sendwise::core::PanelRegistryRef panels = sendwise::core::standardPanelRegistryRef();
+    std::int32_t maxPanels = panels.MaxPanels;
     std::int32_t errorCode = 0;
     QString errorText;
     sendwise::withWaitCursor([&] {
-        return sendwise::EditPanelRegistry(Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
-                                           maxPanels, true, panelCode(), 0, m_communication.currentPanelName, errorCode,
-                                           errorText, nullptr, static_cast<int>(m_language),
-                                           sendwise::showErrorText);
+        return sendwise::EditPanelRegistry(panels.RegRoot, panels.PanelRegistryKey, panels.PanelKeyPrefix,
+                                           panels.PanelValuePrefix, maxPanels, panels.StopAtGap, panelCode(), 0,
+                                           m_communication.currentPanelName, errorCode, errorText, nullptr,
+                                           static_cast<int>(m_language), sendwise::showErrorText);
     });
 }
 
