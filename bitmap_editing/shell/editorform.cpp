@@ -34,6 +34,9 @@ const Caption kShellCaptions[] = {
     {"StatusPanel1", "Ready", "Pripravený"},
 };
 
+// The model shown for a panel code the model table does not know.
+const QString kModelFallback = QStringLiteral("TMS 1120 C");
+
 } // namespace
 
 EditorForm::EditorForm(EditorProfile profile, QWidget* parent) : QMainWindow(parent), m_profile(std::move(profile))
@@ -57,6 +60,24 @@ EditorForm::FileActions EditorForm::addFileMenu()
     file->addSeparator();
     addCommand(file, "ExitItem", this, [this] { close(); });
     return actions;
+}
+
+EditorForm::EditActions EditorForm::addEditMenu()
+{
+    QMenu* edit = addNamedMenu(this, "EditMenu");
+    QAction* cut = addCommand(edit, "CutItem", this, [this] { onCut(); });
+    QAction* copy = addCommand(edit, "CopyItem", this, [this] { onCopy(); });
+    m_pasteAction = addCommand(edit, "PasteItem", this, [this] { onPaste(); });
+    return {edit, cut, copy, m_pasteAction};
+}
+
+EditorForm::ShiftActions EditorForm::addPixelsMenu()
+{
+    QMenu* pixels = addNamedMenu(this, "PixelsMenu");
+    return {addCommand(pixels, "UpItem", this, [this] { shift(Shift::Up); }),
+            addCommand(pixels, "DownItem", this, [this] { shift(Shift::Down); }),
+            addCommand(pixels, "LeftItem", this, [this] { shift(Shift::Left); }),
+            addCommand(pixels, "RightItem", this, [this] { shift(Shift::Right); })};
 }
 
 void EditorForm::addCommunicationMenu(const char* (&itemNames)[3])
@@ -90,9 +111,24 @@ QAction* EditorForm::addSettingAndHelpMenus()
     return helpItem;
 }
 
-void EditorForm::showModel(const QString& model)
+QWidget* EditorForm::createLedView(QWidget* parent, LedImage*& image)
 {
-    m_statusPanels[2]->setText(model);
+    QWidget* panel = createLedPanel(parent, image);
+    connect(image, &LedImage::pressed, this, &EditorForm::onLedPressed);
+    connect(image, &LedImage::moved, this, &EditorForm::onLedMoved);
+    connect(image, &LedImage::entered, this, &EditorForm::updatePasteEnabled);
+    return panel;
+}
+
+void EditorForm::showModel(lumiscroll::PanelCode code)
+{
+    m_statusPanels[2]->setText(lumiscroll::panelModelName(code).value_or(kModelFallback));
+}
+
+void EditorForm::showError(int code, const QString& text)
+{
+    sendwise::ErrorMessage(code, 0, text, QString(), QString(), QString(), options().ReportErrorMode,
+                           options().ErrorShowTime, static_cast<int>(m_language));
 }
 
 void EditorForm::showPosition(int q, int r)
@@ -233,8 +269,7 @@ bool EditorForm::onSaveAs()
 void EditorForm::sendAs(int slot)
 {
     if (!writeDocument(m_sendCopyFile)) {
-        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), options().ReportErrorMode,
-                               options().ErrorShowTime, static_cast<int>(m_language));
+        showError(2, m_sendCopyFile);
         return;
     }
     const BitmapSendSetup setup{m_programFolder, m_profile.identity->sendFileName, panelCode(),
