@@ -14,6 +14,9 @@
 #include <QPushButton>
 #include <QTabBar>
 
+#include <functional>
+#include <span>
+
 namespace sendwise {
 
 class BrickSlotPanel : public QLabel {
@@ -74,11 +77,21 @@ constexpr int kGapBelowLastGroup = 13;
 
 const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
 
-QGroupBox* slotGroup(QWidget* parent, const QString& name, const QString& title, int top)
+// A group of three slot panels named from panelName ("Picture%1Panel"),
+// the slots firstSlot to firstSlot + 2 of panels; a click on a panel
+// selects its slot.
+QGroupBox* slotGroup(QWidget* parent, const QString& name, const QString& title, int top, const QString& panelName,
+                     int firstSlot, std::span<BrickSlotPanel*> panels, const std::function<void(int)>& select)
 {
     auto* group = new QGroupBox(title, parent);
     group->setObjectName(name);
     group->setGeometry(kMargin, top, kGroupWidth, kGroupHeight);
+    for (int i = 0; i < 3; ++i) {
+        const int slot = firstSlot + i;
+        auto* panel = new BrickSlotPanel(panelName.arg(i + 1), group, [select, slot] { select(slot); });
+        panel->setGeometry(kPanelLeft, kPanelTop + i * kPanelPitch, kPanelWidth, kPanelHeight);
+        panels[static_cast<std::size_t>(slot - 1)] = panel;
+    }
     return group;
 }
 
@@ -113,6 +126,20 @@ ButtonSet buttons(QDialog* dialog, const core::BrickDialogTexts& texts, int top)
     QObject::connect(set.ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(set.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return set;
+}
+
+// "&Select" and "&Remove" work on the dialog's slots, then show them again.
+template <class Bricks>
+void connectSelectAndRemove(QDialog* dialog, const ButtonSet& set, Bricks& bricks, const std::function<void()>& refresh)
+{
+    QObject::connect(set.select, &QPushButton::clicked, dialog, [&bricks, refresh] {
+        bricks.selectNext();
+        refresh();
+    });
+    QObject::connect(set.remove, &QPushButton::clicked, dialog, [&bricks, refresh] {
+        bricks.removeSelected();
+        refresh();
+    });
 }
 
 std::int32_t checkBrick(BrickKind kind, const QString& file, std::int32_t panelCode)
@@ -219,16 +246,9 @@ LxBricksEditForm::LxBricksEditForm(const core::SingleRowBricks& bricks, std::int
                                             QStringLiteral("Shot%1Panel")};
     int bottom = 0;
     for (int g = 0; g < 3; ++g) {
-        const int top = kMargin + g * (kGroupHeight + kGroupGap);
-        QGroupBox* group = slotGroup(this, groupNames[static_cast<std::size_t>(g)],
-                                     titles[static_cast<std::size_t>(g)], top);
-        for (int i = 0; i < 3; ++i) {
-            const int slot = g * 3 + i + 1;
-            auto* panel = new BrickSlotPanel(panelNames[static_cast<std::size_t>(g)].arg(i + 1), group,
-                                             [this, slot] { selectSlot(slot); });
-            panel->setGeometry(kPanelLeft, kPanelTop + i * kPanelPitch, kPanelWidth, kPanelHeight);
-            m_panels[static_cast<std::size_t>(slot - 1)] = panel;
-        }
+        const auto k = static_cast<std::size_t>(g);
+        QGroupBox* group = slotGroup(this, groupNames[k], titles[k], kMargin + g * (kGroupHeight + kGroupGap),
+                                     panelNames[k], g * 3 + 1, m_panels, [this](int slot) { selectSlot(slot); });
         group->setVisible(g < 2 || shots);
         if (group->isVisibleTo(this))
             bottom = group->geometry().bottom() + 1;
@@ -236,14 +256,7 @@ LxBricksEditForm::LxBricksEditForm(const core::SingleRowBricks& bricks, std::int
 
     const ButtonSet set = buttons(this, texts, kMargin);
     set.edit->setEnabled(false);
-    connect(set.select, &QPushButton::clicked, this, [this] {
-        m_bricks.selectNext();
-        refresh();
-    });
-    connect(set.remove, &QPushButton::clicked, this, [this] {
-        m_bricks.removeSelected();
-        refresh();
-    });
+    connectSelectAndRemove(this, set, m_bricks, [this] { refresh(); });
     connect(set.change, &QPushButton::clicked, this, &LxBricksEditForm::change);
 
     setFixedSize(kWindowWidth, std::max(bottom, set.edit->geometry().bottom() + 1) + kGapBelowLastGroup);
@@ -304,15 +317,9 @@ MLBricksEditForm::MLBricksEditForm(const core::PageBricks& bricks, bool fontsToo
     const std::array<QString, 2> panelNames{QStringLiteral("Picture%1Panel"), QStringLiteral("Font%1Panel")};
     int bottom = 0;
     for (int g = 0; g < 2; ++g) {
-        QGroupBox* group = slotGroup(this, groupNames[static_cast<std::size_t>(g)],
-                                     titles[static_cast<std::size_t>(g)], groupsTop + g * (kGroupHeight + kGroupGap));
-        for (int i = 0; i < 3; ++i) {
-            const int slot = g * 3 + i + 1;
-            auto* panel = new BrickSlotPanel(panelNames[static_cast<std::size_t>(g)].arg(i + 1), group,
-                                             [this, slot] { selectSlot(slot); });
-            panel->setGeometry(kPanelLeft, kPanelTop + i * kPanelPitch, kPanelWidth, kPanelHeight);
-            m_panels[static_cast<std::size_t>(slot - 1)] = panel;
-        }
+        const auto k = static_cast<std::size_t>(g);
+        QGroupBox* group = slotGroup(this, groupNames[k], titles[k], groupsTop + g * (kGroupHeight + kGroupGap),
+                                     panelNames[k], g * 3 + 1, m_panels, [this](int slot) { selectSlot(slot); });
         group->setVisible(g == 0 || fontsToo);
         if (group->isVisibleTo(this))
             bottom = group->geometry().bottom() + 1;
@@ -320,14 +327,7 @@ MLBricksEditForm::MLBricksEditForm(const core::PageBricks& bricks, bool fontsToo
 
     const ButtonSet set = buttons(this, texts, kMargin);
     m_edit = set.edit;
-    connect(set.select, &QPushButton::clicked, this, [this] {
-        m_bricks.selectNext();
-        refresh();
-    });
-    connect(set.remove, &QPushButton::clicked, this, [this] {
-        m_bricks.removeSelected();
-        refresh();
-    });
+    connectSelectAndRemove(this, set, m_bricks, [this] { refresh(); });
     connect(set.change, &QPushButton::clicked, this, &MLBricksEditForm::change);
     connect(set.edit, &QPushButton::clicked, this, &MLBricksEditForm::edit);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
