@@ -10,7 +10,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProcess>
 
 namespace messageediting {
 namespace {
@@ -195,7 +194,8 @@ void SuiteLibraries::warning(const QString& text)
 
 bool SuiteLibraries::startProgram(const ProgramStart& start)
 {
-    return QProcess::startDetached(start.program, start.arguments, wirelink::documents::nativePath(start.workingFolder));
+    return lumiscroll::startDetached(
+        {start.program, start.arguments, wirelink::documents::nativePath(start.workingFolder)});
 }
 
 std::int32_t EffectraShotEditing::edit(std::int32_t panelCode, const QString& workingFile, std::int32_t position,
