@@ -113,10 +113,41 @@ bool EditorController::writeSendCopy()
     return false;
 }
 
-std::optional<std::int32_t> EditorController::askForPanelModel()
+std::optional<QString> EditorController::chooseFittingFile(const FileDialogRequest& dialog,
+                                                           const std::function<std::int32_t(const QString&)>& check)
 {
-    const std::int32_t remembered = m_shell.head.panelCode;
-    std::int32_t code = remembered;
+    for (;;) {
+        std::optional<QString> file = m_window.chooseFile(dialog);
+        if (!file)
+            return std::nullopt;
+        const std::int32_t code = check(*file);
+        if (code == 0)
+            return file;
+        takeCheckDetail();
+        showError(code, m_shell.errorCode, {*file, QString(), QString(), QString()});
+    }
+}
+
+bool EditorController::editBrickSlots(std::array<QString, 9>& slots, bool shotsVisible)
+{
+    EditBricksRequest request;
+    request.slots = slots;
+    request.panelCode = m_shell.head.panelCode;
+    request.reserved = 0;
+    request.shotsVisible = shotsVisible;
+    request.root = lumiscroll::registry::Root::CurrentUser;
+    request.registryKey = kSuiteSettingsKey;
+    request.modified = false;
+    request.language = languageIndex();
+    m_window.editBricks(request, m_shell.errorCode);
+    if (request.modified)
+        slots = request.slots;
+    return request.modified;
+}
+
+std::int32_t EditorController::choosePanelModel()
+{
+    std::int32_t code = m_shell.head.panelCode;
     ModelDialogRequest request;
     request.reserved = 0;
     request.catalogOnly = false;
@@ -125,15 +156,18 @@ std::optional<std::int32_t> EditorController::askForPanelModel()
     request.progDir = m_shell.programFolder();
     request.language = languageIndex();
     m_window.selectPanelModel(code, request, m_shell.errorCode);
-    if (code == remembered)
-        return std::nullopt;
     return code;
 }
 
-void EditorController::reportUnknownModel()
+void EditorController::takeCheckDetail()
+{
+    m_shell.errorCode = m_window.progressPosition();
+}
+
+void EditorController::reportUnknownModel(std::int32_t code)
 {
     m_shell.communication.address = 0;
-    showError(261, m_shell.errorCode, {QStringLiteral("in catalog file"), QString(), QString(), QString()});
+    showError(code, m_shell.errorCode, {QStringLiteral("in catalog file"), QString(), QString(), QString()});
 }
 
 void EditorController::startProgram(const QString& program, const QStringList& arguments)

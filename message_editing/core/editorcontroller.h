@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace messageediting {
@@ -87,6 +88,25 @@ public:
     // answers false when it cannot.
     bool writeSendCopy();
 
+    // The brick dialog again and again until the chosen file fits (check
+    // answers 0) or the dialog is cancelled (nothing). A file that does not
+    // fit is shown with the check's code.
+    std::optional<QString> chooseFittingFile(const FileDialogRequest& dialog,
+                                             const std::function<std::int32_t(const QString&)>& check);
+    // The brick dialog on the nine slots of a single-row document (shots
+    // 1-3, pictures 1-3, user fonts 1-3); true when it changed them.
+    bool editBrickSlots(std::array<QString, 9>& slots, bool shotsVisible);
+    // The model dialog on the document's panel code, with the program's
+    // "PanelModels" key; the code chosen (the same when nothing changed).
+    std::int32_t choosePanelModel();
+    // After a check that failed: its detail from the progress state, kept
+    // as the error code.
+    void takeCheckDetail();
+    // After the choice of a code the model table does not know: no address,
+    // and the program's error code (261 in the message editors) "in catalog
+    // file".
+    void reportUnknownModel(std::int32_t code = 261);
+
 protected:
     // The document was set up anew or read (dataRead: its lists can be
     // filled from the working data file).
@@ -94,13 +114,6 @@ protected:
 
     PanelLibrary& panels() { return m_panels; }
     WindowLibrary& window() { return m_window; }
-
-    // The model dialog on the document's panel code: the code chosen, or
-    // nothing when it is the one the document has.
-    std::optional<std::int32_t> askForPanelModel();
-    // After the choice of a code the model table does not know: no address,
-    // and error 261 "in catalog file".
-    void reportUnknownModel();
 
 private:
     void showOpenOutcome(const OpenOutcome& outcome);

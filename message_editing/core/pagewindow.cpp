@@ -244,10 +244,10 @@ void PageWindow::chooseModel()
 {
     DocumentShell& s = shell();
     const std::int32_t rowsBefore = s.rows;
-    const std::optional<std::int32_t> code = askForPanelModel();
-    if (!code)
+    const std::int32_t code = choosePanelModel();
+    if (code == s.head.panelCode)
         return;
-    if (s.setPanelCode(*code)) {
+    if (s.setPanelCode(code)) {
         // The pages keep the rows they were written for until each is edited.
         if (s.rows != rowsBefore)
             warn(rowCountChanged(language()));

@@ -103,6 +103,7 @@ class PanelLibrary {
 public:
     virtual ~PanelLibrary() = default;
     virtual std::int32_t sendAll(const SendAllParams& params) = 0;
+    virtual std::int32_t sendShotAll(const QString& file, std::int32_t slot, const SendAllParams& rest) = 0;
     virtual std::int32_t sendPictureAll(const QString& file, std::int32_t slot, const SendAllParams& rest) = 0;
     virtual std::int32_t sendFontAll(const QString& file, std::int32_t slot, const SendAllParams& rest) = 0;
     virtual std::int32_t sendSynchroAll(const SynchroRequest& request, std::int32_t& errorCode) = 0;

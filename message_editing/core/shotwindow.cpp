@@ -20,21 +20,6 @@ const std::array<QString, 6> kSlotCaptions{
     QStringLiteral("User Font 1"), QStringLiteral("User Font 2"), QStringLiteral("User Font 3"),
 };
 
-qsizetype lastSeparator(const QString& path)
-{
-    return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-}
-
-QString fileNamePart(const QString& path)
-{
-    return path.mid(lastSeparator(path) + 1);
-}
-
-QString folderPart(const QString& path)
-{
-    return docs::nativePath(path.left(lastSeparator(path) + 1));
-}
-
 QString multiRowRefused(lumiscroll::Language language)
 {
     return lumiscroll::pick(language,
@@ -175,24 +160,16 @@ void ShotWindow::changeBrick()
 {
     DocumentShell& s = shell();
     const bool picture = isPictureSlot(m_selectedBrick);
-    // Until a file fits the panel or the user cancels.
-    for (;;) {
-        const std::optional<QString> file = window().chooseFile(m_brickDialog);
-        if (!file)
-            return;
-        const std::int32_t code = picture ? window().checkPicture(*file, s.head.panelCode, false)
-                                          : window().checkFont(*file, s.head.panelCode);
-        if (code != 0) {
-            s.errorCode = window().progressPosition();
-            showError(code, s.errorCode, {*file, QString(), QString(), QString()});
-            continue;
-        }
-        selectedPath() = *file;
-        (picture ? s.settings().picturesFilePath : s.settings().fontsFilePath) = documentFolder(*file);
-        buildBricksWall();
-        s.markModified();
+    const std::optional<QString> file = chooseFittingFile(m_brickDialog, [&](const QString& chosen) {
+        return picture ? window().checkPicture(chosen, s.head.panelCode, false)
+                       : window().checkFont(chosen, s.head.panelCode);
+    });
+    if (!file)
         return;
-    }
+    selectedPath() = *file;
+    (picture ? s.settings().picturesFilePath : s.settings().fontsFilePath) = documentFolder(*file);
+    buildBricksWall();
+    s.markModified();
 }
 
 void ShotWindow::removeBrick()
@@ -225,20 +202,12 @@ void ShotWindow::sendBrick()
 void ShotWindow::editBricks()
 {
     DocumentShell& s = shell();
-    EditBricksRequest request;
-    request.slots.fill(docs::kNoBrick);
-    std::copy(s.shotBricks.begin(), s.shotBricks.end(), request.slots.begin() + 3);
-    request.panelCode = s.head.panelCode;
-    request.reserved = 0;
-    request.shotsVisible = false;
-    request.root = lumiscroll::registry::Root::CurrentUser;
-    request.registryKey = kSuiteSettingsKey;
-    request.modified = false;
-    request.language = languageIndex();
-    window().editBricks(request, s.errorCode);
-    if (!request.modified)
+    std::array<QString, 9> slots;
+    slots.fill(docs::kNoBrick);
+    std::copy(s.shotBricks.begin(), s.shotBricks.end(), slots.begin() + 3);
+    if (!editBrickSlots(slots, false))
         return;
-    std::copy(request.slots.begin() + 3, request.slots.end(), s.shotBricks.begin());
+    std::copy(slots.begin() + 3, slots.end(), s.shotBricks.begin());
     buildBricksWall();
     s.markModified();
 }
@@ -271,10 +240,10 @@ void ShotWindow::chooseModel()
 {
     DocumentShell& s = shell();
     const std::int32_t remembered = s.head.panelCode;
-    const std::optional<std::int32_t> code = askForPanelModel();
-    if (!code)
+    const std::int32_t code = choosePanelModel();
+    if (code == remembered)
         return;
-    if (!s.setPanelCode(*code)) {
+    if (!s.setPanelCode(code)) {
         s.shotBricks.fill(docs::kNoBrick);
         reportUnknownModel();
     } else if (s.multiRowFlag) {

@@ -75,6 +75,11 @@ struct FileDialogRequest {
     bool operator==(const FileDialogRequest&) const = default;
 };
 
+// The brick dialogs' filters.
+inline const QString kShotFilter = QStringLiteral("Shot File type [*.sht]|*.sht|All files [*.*]|*.*");
+inline const QString kPictureFilter = QStringLiteral("Picture File type [*.pct]|*.pct|All files [*.*]|*.*");
+inline const QString kFontFilter = QStringLiteral("Font File type [*.fbm]|*.fbm|All files [*.*]|*.*");
+
 class WindowLibrary {
 public:
     virtual ~WindowLibrary() = default;
@@ -82,6 +87,7 @@ public:
     // Wirelink's single-file checks (0 when the file fits the panel).
     virtual std::int32_t checkPicture(const QString& file, std::int32_t panelCode, bool rowMode) = 0;
     virtual std::int32_t checkFont(const QString& file, std::int32_t panelCode) = 0;
+    virtual std::int32_t checkShot(const QString& file, std::int32_t panelCode) = 0;
     // GetProgressCnt's position output (the detail of a check's failure).
     virtual std::int32_t progressPosition() = 0;
     // SelectPanelModel: the chosen code in panelCode.

@@ -3,10 +3,8 @@
 #include "message_editing/folionaut/pagesheets.h"
 
 #include "common/suitefolder.h"
-#include "sendwise/sendwise.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,27 +23,12 @@ constexpr int kListWidth = 184;
 constexpr int kPageNameLength = 32;
 
 const Caption kCaptions[] = {
-    {"FileMenu", "&File", "&Súbor"},
-    {"EditMenu", "&Edit", "&Edit"},
-    {"ViewMenu", "&View", "&Zobraz"},
     {"InsertMenu", "&Insert", "&Vlož"},
-    {"CommunicationMenu", "&Communication", "&Odoslať"},
-    {"SettingMenu", "&Setting", "&Nastavenie"},
-    {"HelpMenu", "&Help", "&Pomoc"},
-    {"NewMenuItem", "&New", "&Nový", "New file", "Nový súbor"},
-    {"OpenMenuItem", "&Open...", "&Otvoriť...", "Open file", "Otvor súbor"},
-    {"SaveMenuItem", "&Save", "&Uložiť", "Save file", "Ulož súbor"},
-    {"SaveAsMenuItem", "Save &As...", "Uložiť &ako..."},
-    {"CloseMenuItem", "&Close", "&Zavrieť"},
-    {"CommentMenuItem", "Co&mment...", "Ko&mentár..."},
-    {"ExitMenuItem", "E&xit", "&Koniec"},
     {"EditPageEditMenuItem", "&Edit page...", "&Edituj stranu...", "Edit page", "Edituj stranu"},
     {"CutEditMenuItem", "Cut page", "Odstrihni stranu", "Cut page", "Odstrihni stranu"},
     {"CopyEditMenuItem", "Copy page", "Kopíruj stranu", "Copy page", "Kopíruj stranu"},
     {"PasteEditMenuItem", "Paste page", "Vlož stranu", "Paste page", "Vlož stranu"},
     {"SelectPicFontFilesMenuItem", "Select &Picture or Font files ...", "&Výber Obrázkovych alebo Font súborov..."},
-    {"ToolBarMenuItem", "&Toolbar", "Panel &nástrojov"},
-    {"StatusBarMenuItem", "&Statusbar", "&Stavový riadok"},
     {"SimulateMenuItem", "Simulate &panel", "Simulácia panelu"},
     {"SimulateZoomPlusMenuItem", "Zoom +", "Zoom +"},
     {"SimulateZoomMinusMenuItem", "Zoom -", "Zoom -"},
@@ -65,18 +48,12 @@ const Caption kCaptions[] = {
     {"PictureInsertMenuItem", "&Picture page ...", "&Obrázok ..."},
     {"PauseInsertMenuItem", "P&ause ...", "&Pauza ..."},
     {"UniversalInsertMenuItem", "&Universal page ...", "&Univerzálna stránka ..."},
-    {"SendAllMenuItem", "Send &All", "Odošli &Všetko", "Send All", "Odošli všetko"},
     {"SendShotMenuItem", "Send &Shot", "Odošli &Sot", "Send Shot", "Odošli Sot"},
     {"SendPicturesMenuItem", "Send &Pictures", "Odošli &Obrázky"},
     {"SendFontsMenuItem", "Send &Fonts", "Odošli &Fonty"},
     {"SynchroMenuItem", "S&ynchro", "Synchronizácia", "Synchro", "Synchronizácia"},
-    {"SendTimeDateMenuItem", "Send &Time/Date", "Nastav &Cas/Dátum"},
-    {"ClearPanelMenuItem", "&Clear panel", "&Zmaž panel", "Clear panel", "Zmaž panel"},
     {"SetCommunicationMenuItem", "&Communication ...", "&Komunikácia ..."},
-    {"ModelMenuItem", "&Model ...", "&Model ..."},
-    {"PanelRegistryMenuItem", "Panel &Registry ...", "Panel &Register ..."},
     {"ProgramHelpMenuItem", "&Folionaut", "&Folionaut", "Help", "Pomoc"},
-    {"LxHelpMenuItem", "&Lumiscroll", "&Lumiscroll"},
     {"AboutMenuItem", "&About Folionaut...", "O &programe..."},
     {"EditPagePopupMenuItem", "Page Edit ...", "&Edituj stranu..."},
     {"CutPagePopupMenuItem", "Cut page", "Odstrihni stranu"},
@@ -145,13 +122,7 @@ const WindowProfile kProfile{
     19,
     5000,
     5040,
-};
-
-// The insert commands and the page type each inserts.
-struct InsertCommand {
-    const char* name;
-    int helpTopic;
-    std::int32_t type;
+    shellCaptionsWithDiacritics(),
 };
 
 } // namespace
@@ -160,10 +131,8 @@ TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget*
     : MessageEditorForm(kProfile, parent), m_suite(libraries, this),
       m_shell(EditorProgram::Folionaut, lumiscroll::withTrailingSlash(lumiscroll::suiteFolder()))
 {
-    EditorEnvironment environment{lumiscroll::registry::currentUser(), QApplication::applicationDirPath(),
-                                  sendwise::showErrorText};
     m_window = std::make_unique<PageWindow>(m_shell, *libraries.blocks, *libraries.clipboard, *libraries.panels,
-                                            *libraries.window, std::move(environment));
+                                            *libraries.window, suiteEditorEnvironment());
     buildMenus();
     buildToolBar();
     buildClientArea();

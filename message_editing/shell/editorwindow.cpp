@@ -1,6 +1,9 @@
 #include "message_editing/shell/editorwindow.h"
 
 #include "message_editing/shell/librarycalls.h"
+#include "message_editing/shell/windowparts.h"
+
+#include "message_editing/core/brickstore.h"
 
 #include "panel_link/documents/brickpath.h"
 #include "sendwise/sendwise.h"
@@ -15,7 +18,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
@@ -38,26 +40,36 @@ int helpTopicOf(const QObject* object)
     return object == nullptr ? 0 : object->property(kHelpTopicProperty).toInt();
 }
 
-// A small picture for a tool button without a standard one.
-QIcon letterIcon(const QString& letters)
-{
-    QPixmap pixmap(26, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(60, 60, 60));
-    painter.setBrush(QColor(235, 235, 220));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 25, 19), 3, 3);
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(150, 20, 20));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, letters);
-    return QIcon(pixmap);
-}
+const Caption kShellCaptionsWithDiacritics[] = {
+    {"FileMenu", "&File", "&Súbor"},
+    {"EditMenu", "&Edit", "&Edit"},
+    {"ViewMenu", "&View", "&Zobraz"},
+    {"CommunicationMenu", "&Communication", "&Odoslať"},
+    {"SettingMenu", "&Setting", "&Nastavenie"},
+    {"HelpMenu", "&Help", "&Pomoc"},
+    {"NewMenuItem", "&New", "&Nový", "New file", "Nový súbor"},
+    {"OpenMenuItem", "&Open...", "&Otvoriť...", "Open file", "Otvor súbor"},
+    {"SaveMenuItem", "&Save", "&Uložiť", "Save file", "Ulož súbor"},
+    {"SaveAsMenuItem", "Save &As...", "Uložiť &ako..."},
+    {"CloseMenuItem", "&Close", "&Zavrieť"},
+    {"CommentMenuItem", "Co&mment...", "Ko&mentár..."},
+    {"ExitMenuItem", "E&xit", "&Koniec"},
+    {"ToolBarMenuItem", "&Toolbar", "Panel &nástrojov"},
+    {"StatusBarMenuItem", "&Statusbar", "&Stavový riadok"},
+    {"SendAllMenuItem", "Send &All", "Odošli &Všetko", "Send All", "Odošli všetko"},
+    {"SendTimeDateMenuItem", "Send &Time/Date", "Nastav &Cas/Dátum"},
+    {"ClearPanelMenuItem", "&Clear panel", "&Zmaž panel", "Clear panel", "Zmaž panel"},
+    {"ModelMenuItem", "&Model ...", "&Model ..."},
+    {"PanelRegistryMenuItem", "Panel &Registry ...", "Panel &Register ..."},
+    {"LxHelpMenuItem", "&Lumiscroll", "&Lumiscroll"},
+};
 
 } // namespace
+
+std::span<const Caption> shellCaptionsWithDiacritics()
+{
+    return kShellCaptionsWithDiacritics;
+}
 
 MessageEditorForm::MessageEditorForm(const WindowProfile& profile, QWidget* parent)
     : QMainWindow(parent), m_profile(profile)
@@ -205,13 +217,18 @@ QToolBar* MessageEditorForm::addToolRow()
     return tools;
 }
 
-void MessageEditorForm::setToolIcons(std::span<const ToolIcon> lettered)
+void MessageEditorForm::setStandardToolIcons()
 {
     QStyle* look = style();
     action("NewMenuItem")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
     action("OpenMenuItem")->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
     action("SaveMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
     action("ProgramHelpMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+}
+
+void MessageEditorForm::setToolIcons(std::span<const ToolIcon> lettered)
+{
+    setStandardToolIcons();
     for (const ToolIcon& icon : lettered)
         action(icon.action)->setIcon(letterIcon(QString::fromLatin1(icon.letters)));
 }
@@ -243,6 +260,18 @@ void MessageEditorForm::setStatusText(int panel, const QString& value)
         label->setText(value);
 }
 
+void MessageEditorForm::linkBricksBarItems(QAction* bricksBar, QAction* hiddenBricks, QWidget* bricksPanel)
+{
+    bricksBar->setCheckable(true);
+    bricksBar->setChecked(true);
+    hiddenBricks->setCheckable(true);
+    connect(bricksBar, &QAction::toggled, this, [bricksPanel, hiddenBricks](bool on) {
+        bricksPanel->setVisible(on);
+        hiddenBricks->setChecked(!on);
+    });
+    connect(hiddenBricks, &QAction::toggled, bricksBar, [bricksBar](bool on) { bricksBar->setChecked(!on); });
+}
+
 void MessageEditorForm::watchForPasteCheck(QWidget* widget)
 {
     widget->installEventFilter(this);
@@ -267,6 +296,8 @@ void MessageEditorForm::applySettingsToWindow()
     const ShellSettings& s = controller().shell().settings();
     action("ToolBarMenuItem")->setChecked(s.toolBar);
     action("StatusBarMenuItem")->setChecked(s.statusBar);
+    if (QAction* bricksBar = action("BricksBarMenuItem"))
+        bricksBar->setChecked(s.bricksBar);
     restoreViewSettings(s);
     resize(std::max(s.mainFormWidth, minimumWidth()), std::max(s.mainFormHeight, minimumHeight()));
     if (s.mainWindowState == 1)
@@ -285,6 +316,7 @@ void MessageEditorForm::setLanguage(Language language)
 {
     controller().shell().setLanguage(language);
     action(language == Language::Slovak ? "SlovakLangSettingMenuItem" : "EngLangSettingMenuItem")->setChecked(true);
+    sendwise::applyCaptions(this, m_profile.sharedCaptions, language);
     sendwise::applyCaptions(this, m_profile.captions, language);
     // The language items are labelled in the other language.
     static const Caption languageItems[] = {
@@ -324,10 +356,13 @@ void MessageEditorForm::newCommand()
 void MessageEditorForm::openCommand()
 {
     askToSave(PromptCommand::NewOrOpen);
-    const QString folder = wirelink::documents::nativePath(controller().shell().settings().documentsFilePath);
+    DocumentShell& shell = controller().shell();
+    const QString folder = wirelink::documents::nativePath(shell.documentDialogFolder());
     const QString file = QFileDialog::getOpenFileName(this, QString(), folder, dialogFilter(m_profile.fileFilter));
-    if (!file.isEmpty())
-        openChosenFile(file);
+    if (file.isEmpty())
+        return;
+    shell.rememberDialogFolder(documentFolder(file));
+    openChosenFile(file);
 }
 
 void MessageEditorForm::openChosenFile(const QString& file)
@@ -357,9 +392,13 @@ void MessageEditorForm::saveAsCommand()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(dialogFilter(m_profile.fileFilter));
     dialog.setDefaultSuffix(m_profile.defaultSuffix);
-    dialog.setDirectory(wirelink::documents::nativePath(controller().shell().settings().documentsFilePath));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        saveAsFile(dialog.selectedFiles().constFirst());
+    DocumentShell& shell = controller().shell();
+    dialog.setDirectory(wirelink::documents::nativePath(shell.documentDialogFolder()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().constFirst();
+    shell.rememberDialogFolder(documentFolder(file));
+    saveAsFile(file);
 }
 
 void MessageEditorForm::saveAsFile(const QString& file)
@@ -437,6 +476,8 @@ void MessageEditorForm::closeEvent(QCloseEvent* e)
         ShellSettings& s = controller().shell().settings();
         s.toolBar = action("ToolBarMenuItem")->isChecked();
         s.statusBar = action("StatusBarMenuItem")->isChecked();
+        if (const QAction* bricksBar = action("BricksBarMenuItem"))
+            s.bricksBar = bricksBar->isChecked();
         s.mainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
         s.mainFormWidth = width();
         s.mainFormHeight = height();

@@ -48,6 +48,20 @@ struct WindowProfile {
     // bar it sits in, else the form's; 0 where none is given.
     int formHelpTopic = 0;
     int toolBarHelpTopic = 0;
+    // Captions the program shares with others, set before its own.
+    std::span<const Caption> sharedCaptions{};
+};
+
+// The shell's menus and items as the programs that write Slovak with
+// diacritics word them.
+std::span<const Caption> shellCaptionsWithDiacritics();
+
+// An insert command: its item, the item's help topic, and the type of the
+// block or page it inserts.
+struct InsertCommand {
+    const char* name;
+    int helpTopic;
+    std::int32_t type;
 };
 
 // A tool button's action and the letters of its small picture.
@@ -105,12 +119,18 @@ protected:
     // Help: the program's item, the suite's item, About.
     void addHelpMenu(int helpTopic, int suiteTopic);
     QToolBar* addToolRow();
-    // New, Open, Save and the program's Help get the standard pictures, the
-    // actions named in lettered their letters.
+    // The pictures of New, Open, Save and the program's Help from the style.
+    void setStandardToolIcons();
+    // Those, and the actions named in lettered their letters.
     void setToolIcons(std::span<const ToolIcon> lettered);
     // The three status panels with the profile's widths.
     void addStatusPanels();
     void setStatusText(int panel, const QString& text);
+    // The Bricksbar item (checked: the bricks panel shows) and the bricks
+    // popup's Hidden Bricks item (its opposite) show or hide the panel,
+    // also when the settings set them. A program with a "BricksBarMenuItem"
+    // has it remembered in the settings.
+    void linkBricksBarItems(QAction* bricksBar, QAction* hiddenBricks, QWidget* bricksPanel);
     // Enter and activation of these widgets run pasteCheck().
     void watchForPasteCheck(QWidget* widget);
 

@@ -10,7 +10,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProcess>
 
 namespace messageediting {
 namespace {
@@ -18,6 +17,11 @@ namespace {
 using lumiscroll::registry::Root;
 
 } // namespace
+
+EditorEnvironment suiteEditorEnvironment()
+{
+    return {lumiscroll::registry::currentUser(), QApplication::applicationDirPath(), sendwise::showErrorText};
+}
 
 QString dialogFilter(const QString& pairs)
 {
@@ -40,6 +44,11 @@ QString boxText(const QString& text)
 std::int32_t SuiteLibraries::sendAll(const SendAllParams& params)
 {
     return sendwise::SendAll(params);
+}
+
+std::int32_t SuiteLibraries::sendShotAll(const QString& file, std::int32_t slot, const SendAllParams& rest)
+{
+    return sendwise::SendShotAll(file, slot, rest);
 }
 
 std::int32_t SuiteLibraries::sendPictureAll(const QString& file, std::int32_t slot, const SendAllParams& rest)
@@ -136,6 +145,11 @@ std::int32_t SuiteLibraries::checkFont(const QString& file, std::int32_t panelCo
     return wirelink::CheckFont(file, panelCode, sendwise::showErrorText);
 }
 
+std::int32_t SuiteLibraries::checkShot(const QString& file, std::int32_t panelCode)
+{
+    return wirelink::CheckShot(file, panelCode, sendwise::showErrorText);
+}
+
 std::int32_t SuiteLibraries::progressPosition()
 {
     std::int32_t position = 0, kind = 0;
@@ -173,12 +187,15 @@ std::optional<QString> SuiteLibraries::chooseFile(const FileDialogRequest& r)
 
 void SuiteLibraries::warning(const QString& text)
 {
-    QMessageBox::warning(m_parent, QApplication::applicationName(), boxText(text));
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), boxText(text), QMessageBox::Ok, m_parent);
+    box.setObjectName(QStringLiteral("WarningBox"));
+    box.exec();
 }
 
 bool SuiteLibraries::startProgram(const ProgramStart& start)
 {
-    return QProcess::startDetached(start.program, start.arguments, wirelink::documents::nativePath(start.workingFolder));
+    return lumiscroll::startDetached(
+        {start.program, start.arguments, wirelink::documents::nativePath(start.workingFolder)});
 }
 
 std::int32_t SuiteLibraries::mlSendAll(const MLSendAllParams& params)

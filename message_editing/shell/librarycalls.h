@@ -3,6 +3,7 @@
 // editors' window logic, as the programs really call them.
 
 #include "message_editing/core/blocklibrary.h"
+#include "message_editing/core/editorcontroller.h"
 #include "message_editing/core/panelcommands.h"
 #include "message_editing/core/roweditor.h"
 #include "message_editing/core/windowlibrary.h"
@@ -22,6 +23,7 @@ public:
     void setParent(QWidget* parent) { m_parent = parent; }
 
     std::int32_t sendAll(const SendAllParams& params) override;
+    std::int32_t sendShotAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override;
     std::int32_t sendPictureAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override;
     std::int32_t sendFontAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override;
     std::int32_t sendSynchroAll(const SynchroRequest& request, std::int32_t& errorCode) override;
@@ -33,6 +35,7 @@ public:
     void errorMessage(const ErrorMessageRequest& request) override;
     std::int32_t checkPicture(const QString& file, std::int32_t panelCode, bool rowMode) override;
     std::int32_t checkFont(const QString& file, std::int32_t panelCode) override;
+    std::int32_t checkShot(const QString& file, std::int32_t panelCode) override;
     std::int32_t progressPosition() override;
     void selectPanelModel(std::int32_t& panelCode, const ModelDialogRequest& request,
                           std::int32_t& errorCode) override;
@@ -109,6 +112,10 @@ private:
     std::unique_ptr<SystemClipboard> m_clipboard;
     std::unique_ptr<SuiteBlocks> m_blocks;
 };
+
+// What the window logic of a program works with: the current user's
+// registry, the suite's programs beside the running one, and the error box.
+EditorEnvironment suiteEditorEnvironment();
 
 // "Shot File type [*.sht]|*.sht|All files [*.*]|*.*" as a file dialog's
 // filter: "Shot File type [*.sht] (*.sht);;All files [*.*] (*)".

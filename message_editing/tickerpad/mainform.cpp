@@ -1,5 +1,7 @@
 #include "message_editing/tickerpad/mainform.h"
 
+#include "message_editing/shell/windowparts.h"
+
 #include "common/suitefolder.h"
 #include "sendwise/sendwise.h"
 
@@ -105,36 +107,19 @@ const WindowProfile kProfile{
     21,
 };
 
-// The insert commands and the macro type each inserts.
-struct InsertCommand {
-    const char* name;
-    int helpTopic;
-    std::int32_t type;
-};
-
-QLabel* wallText(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 } // namespace
 
 TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget* parent)
     : MessageEditorForm(kProfile, parent), m_suite(libraries, this),
       m_shell(EditorProgram::Tickerpad, lumiscroll::withTrailingSlash(lumiscroll::suiteFolder()))
 {
-    EditorEnvironment environment{lumiscroll::registry::currentUser(), QApplication::applicationDirPath(),
-                                  sendwise::showErrorText};
     m_window = std::make_unique<ShotWindow>(m_shell, *libraries.blocks, *libraries.clipboard, *libraries.panels,
-                                            *libraries.window, std::move(environment));
+                                            *libraries.window, suiteEditorEnvironment());
     buildMenus();
     buildToolBar();
     buildLists();
     buildBricksWall();
+    linkBricksBarItems(action("BricksBarMenuItem"), action("HiddenBricksPopupMenuItem"), m_bricksPanel);
     addStatusPanels();
     startEditor(arguments);
 }
@@ -159,9 +144,7 @@ void TMainForm::buildMenus()
 
     QMenu* view = addMenu("ViewMenu", 1044);
     view->addActions({action("ToolBarMenuItem"), action("StatusBarMenuItem")});
-    QAction* bricksBar = addItem(view, "BricksBarMenuItem", 1120, [] { });
-    bricksBar->setCheckable(true);
-    bricksBar->setChecked(true);
+    addItem(view, "BricksBarMenuItem", 1120, [] { });
     view->addSeparator();
     addItem(view, "SimulateMenuItem", 1121,
             [this] { command([this] { controller().send(DocumentSend::Simulate); }); });
@@ -217,14 +200,7 @@ void TMainForm::buildMenus()
             [this] { command([this] { controller().send(DocumentSend::Bricks); }); });
     addItem(m_bricksPopup, "SendAllPopupMenuItem", 0,
             [this] { command([this] { controller().send(DocumentSend::All); }); });
-    QAction* hidden = addItem(m_bricksPopup, "HiddenBricksPopupMenuItem", 0, [] { });
-    hidden->setCheckable(true);
-    // Either item shows or hides the wall, also when the settings set them.
-    connect(bricksBar, &QAction::toggled, this, [this, hidden](bool on) {
-        m_bricksPanel->setVisible(on);
-        hidden->setChecked(!on);
-    });
-    connect(hidden, &QAction::toggled, bricksBar, [bricksBar](bool on) { bricksBar->setChecked(!on); });
+    addItem(m_bricksPopup, "HiddenBricksPopupMenuItem", 0, [] { });
     addItem(m_bricksPopup, "ClearPanelPopupMenuItem", 0, [this] { command([this] { controller().clearPanel(); }); });
     addItem(m_bricksPopup, "EditBricksPopupMenuItem", 0,
             [this] { command([this] { controller().editBricks(); }); });
@@ -411,16 +387,6 @@ void TMainForm::pasteCheck()
 {
     controller().rows().updatePasteEnabled();
     updatePasteItems();
-}
-
-void TMainForm::restoreViewSettings(const ShellSettings& settings)
-{
-    action("BricksBarMenuItem")->setChecked(settings.bricksBar);
-}
-
-void TMainForm::storeViewSettings(ShellSettings& settings)
-{
-    settings.bricksBar = action("BricksBarMenuItem")->isChecked();
 }
 
 void TMainForm::prepareSlotPopup()

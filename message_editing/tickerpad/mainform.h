@@ -41,8 +41,6 @@ public:
 protected:
     void refresh() override;
     void pasteCheck() override;
-    void restoreViewSettings(const ShellSettings& settings) override;
-    void storeViewSettings(ShellSettings& settings) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -50,6 +50,16 @@ public:
         trace.append(QStringLiteral("SendAll ") + describe(params));
         return sendResult;
     }
+    std::int32_t sendShotAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override
+    {
+        sends.push_back(rest);
+        trace.append(QStringLiteral("SendShotAll %1 %2 CommParam=%3 StreamLimit=%4")
+                         .arg(file)
+                         .arg(slot)
+                         .arg(rest.CommParam)
+                         .arg(rest.StreamLimit));
+        return sendResult;
+    }
     std::int32_t sendPictureAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override
     {
         sends.push_back(rest);
@@ -130,8 +140,10 @@ public:
     std::optional<PageBricksRequest> pageBricksDialog;
     // Answers of the file dialog in turn; nothing more: cancelled.
     std::deque<QString> chosenFiles;
-    // Check results by file; others fit.
+    // Check results by file; others fit. checkFits, when set, decides
+    // instead, by file and panel code.
     QMap<QString, std::int32_t> checkResults;
+    std::function<std::int32_t(const QString& file, std::int32_t panelCode)> checkFits;
     std::int32_t position = 0;
     // The code the model dialog chooses (nothing: the one it got).
     std::optional<std::int32_t> chosenModel;
@@ -145,15 +157,24 @@ public:
         errors.push_back(request);
         trace.append(QStringLiteral("ErrorMessage %1 %2 %3").arg(request.code).arg(request.detail).arg(request.texts[0]));
     }
-    std::int32_t checkPicture(const QString& file, std::int32_t, bool rowMode) override
+    std::int32_t checkPicture(const QString& file, std::int32_t panelCode, bool rowMode) override
     {
         trace.append(QStringLiteral("CheckPicture %1 %2").arg(file).arg(rowMode ? 1 : 0));
-        return checkResults.value(file, 0);
+        return checkResult(file, panelCode);
     }
-    std::int32_t checkFont(const QString& file, std::int32_t) override
+    std::int32_t checkFont(const QString& file, std::int32_t panelCode) override
     {
         trace.append(QStringLiteral("CheckFont ") + file);
-        return checkResults.value(file, 0);
+        return checkResult(file, panelCode);
+    }
+    std::int32_t checkShot(const QString& file, std::int32_t panelCode) override
+    {
+        trace.append(QStringLiteral("CheckShot ") + file);
+        return checkResult(file, panelCode);
+    }
+    std::int32_t checkResult(const QString& file, std::int32_t panelCode) const
+    {
+        return checkFits ? checkFits(file, panelCode) : checkResults.value(file, 0);
     }
     std::int32_t progressPosition() override
     {

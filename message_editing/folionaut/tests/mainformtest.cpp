@@ -9,15 +9,11 @@
 #include "message_editing/shell/programblock.h"
 #include "message_editing/shell/tests/editorwindowtesting.h"
 
-#include "common/clock.h"
 #include "common/panelcode.h"
 #include "common/testsupport/guitesthelpers.h"
-#include "panel_link/serial/portenvironment.h"
-#include "platform/serial/termiosport.h"
 #include "sendwise/sendwise.h"
 #include "shared_dialogs/core/panelregistry.h"
 #include "shared_dialogs/dialogs/tests/windowwatch.h"
-#include "tools/panel_emulator/panelemulator.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -111,7 +107,7 @@ protected:
         setOption(CommunicateOption::ReportErrorMode, 1);
         setOption(CommunicateOption::ErrorShowTime, 300);
     }
-    const QString samples = test::copyOfSamples();
+    const QString samples = test::copyOfSamples(s(LUMISCROLL_SAMPLES_DIR));
     const QString samplePage = samples + s("/pages.mls");
     // No such file: the window starts on a new document, whatever the last
     // test left as the last file.
@@ -384,22 +380,16 @@ protected:
     void SetUp() override
     {
         FolionautWindowTest::SetUp();
-        QString error;
-        ASSERT_TRUE(emulator.start(&error)) << error.toStdString();
-        setOption(CommunicateOption::DefaultPort, emulator.portPath());
-        setOption(CommunicateOption::DefaultAddress, 5);
-        setOption(CommunicateOption::DfltPortRequestMode, 0);
+        panel.connect(kCommunicate, 5);
     }
-    // Row k's shot arrived at address: its command text.
+    // The shot a row sent to address: its command text.
     QString rowShot(int address)
     {
-        const auto shot = emulator.slotContent(MessageKind::Shot, address, 1);
+        const auto shot = panel.emulator.slotContent(MessageKind::Shot, address, 1);
         return shot ? shot->commandText : QString();
     }
 
-    panel_emulator::PanelEmulator emulator{panel_emulator::PanelEmulator::Options{.expectedEndChars = 1}};
-    lumiscroll::ManualClock clock;
-    wirelink::ScopedPortEnvironment environment{lumiscroll::serial::termiosBackend(), clock};
+    test::EmulatedPanel panel;
 };
 
 TEST_F(FolionautSendTest, testSendAllReachesThePanelRowByRow)
@@ -410,7 +400,7 @@ TEST_F(FolionautSendTest, testSendAllReachesThePanelRowByRow)
     trigger(&form, "SendAllMenuItem");
     EXPECT_EQ(watch.captions, (QStringList{s("Syntax check Row 1"), s("Syntax check Row 2"), s("Syntax check Row 3"),
                                            s("Sending Row 1"), s("Sending Row 2"), s("Sending Row 3")}));
-    emulator.waitForMessages(3, std::chrono::milliseconds(5000));
+    panel.emulator.waitForMessages(3, std::chrono::milliseconds(5000));
     EXPECT_TRUE(rowShot(16).contains(s("Lumiscroll")));
     EXPECT_TRUE(rowShot(17).contains(s("LED message panels")));
     EXPECT_TRUE(rowShot(18).contains(s("three rows, one page")));
@@ -422,7 +412,7 @@ TEST_F(FolionautSendTest, testBatchRunSendsToTheRegisteredPanelAndEndsWithZero)
     const sendwise::core::PanelRegistry registry(lumiscroll::registry::currentUser(),
                                                  sendwise::core::standardPanelRegistryRef());
     ASSERT_TRUE(registry
-                    .write(0, {s("Hall"), emulator.portPath(), 9,
+                    .write(0, {s("Hall"), panel.emulator.portPath(), 9,
                                {s("40"), s("41"), s("42"), s("43"), s("44"), s("45"), s("46")}})
                     .ok());
     setOption(CommunicateOption::DefaultPanelName, s("Hall"));
@@ -435,7 +425,7 @@ TEST_F(FolionautSendTest, testBatchRunSendsToTheRegisteredPanelAndEndsWithZero)
         return std::make_unique<QWidget>();
     };
     EXPECT_EQ(runEditorProgram(EditorProgram::Folionaut, {samplePage, s("/s")}, send, noWindow), 0);
-    emulator.waitForMessages(3, std::chrono::milliseconds(5000));
+    panel.emulator.waitForMessages(3, std::chrono::milliseconds(5000));
     EXPECT_TRUE(rowShot(40).contains(s("Lumiscroll")));
     EXPECT_TRUE(rowShot(41).contains(s("LED message panels")));
     EXPECT_TRUE(rowShot(42).contains(s("three rows, one page")));

@@ -52,7 +52,6 @@ void setOption(CommunicateOption option, const QVariant& value)
     test::setCommunicateOption(kCommunicate, option, value);
 }
 
-using test::copyOfSamples;
 using test::listRows;
 using test::trigger;
 
@@ -64,7 +63,7 @@ protected:
         setOption(CommunicateOption::ReportErrorMode, 1);
         setOption(CommunicateOption::ErrorShowTime, 300);
     }
-    const QString samples = copyOfSamples();
+    const QString samples = test::copyOfSamples(QStringLiteral(LUMISCROLL_SAMPLES_DIR));
 };
 
 TEST_F(TickerpadWindowTest, testSampleShotOpensWithItsBlocks)
@@ -272,29 +271,18 @@ protected:
     void SetUp() override
     {
         TickerpadWindowTest::SetUp();
-        QString error;
-        ASSERT_TRUE(emulator.start(&error)) << error.toStdString();
-        setOption(CommunicateOption::DefaultPort, emulator.portPath());
-        setOption(CommunicateOption::DefaultAddress, kAddress);
-        setOption(CommunicateOption::DfltPortRequestMode, 0);
+        panel.connect(kCommunicate, kAddress);
     }
 
-    panel_emulator::PanelEmulator emulator{panel_emulator::PanelEmulator::Options{.expectedEndChars = 1}};
-    lumiscroll::ManualClock clock;
-    wirelink::ScopedPortEnvironment environment{lumiscroll::serial::termiosBackend(), clock};
+    test::EmulatedPanel panel;
+    panel_emulator::PanelEmulator& emulator = panel.emulator;
 };
 
 TEST_F(TickerpadSendTest, testSendAllSendsTheShotAndItsBricksThroughTheSendAllWindow)
 {
     TMainForm form({samples + QStringLiteral("/gallery.sht")});
     form.show();
-    QStringList captions;
-    lumiscroll::test::whenWindowShown(QStringLiteral("TSDMainForm"), [&captions](QWidget* window) {
-        captions.append(window->windowTitle());
-        lumiscroll::test::saveScreenshot(window, QStringLiteral("tickerpad-sendall"));
-    });
-    trigger(&form, "SendAllMenuItem");
-    EXPECT_FALSE(captions.isEmpty());
+    EXPECT_TRUE(test::sendThroughTheSendAllWindow(&form, "SendAllMenuItem", QStringLiteral("tickerpad-sendall")));
     emulator.waitForMessages(4, std::chrono::milliseconds(3000));
     const auto shot = emulator.slotContent(MessageKind::Shot, kAddress, 1);
     ASSERT_TRUE(shot);
