@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
 namespace lumiscroll {
 
@@ -28,6 +30,30 @@ QString programBesideThis(SuiteProgram program)
 {
     const QString folder = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     return QDir(folder).filePath(programFileName(program));
+}
+
+std::optional<ProgramStart> programStart(const QString& program, QStringList arguments,
+                                         const QString& workingFolder)
+{
+    const QFileInfo info(program);
+    if (program.isEmpty() || !info.isFile() || !info.isExecutable())
+        return std::nullopt;
+    return ProgramStart{info.absoluteFilePath(), std::move(arguments), workingFolder};
+}
+
+bool startDetached(const ProgramStart& start)
+{
+    return QProcess::startDetached(start.program, start.arguments, start.workingFolder);
+}
+
+QString programNotStartedText(const QString& program, Language language)
+{
+    const QChar quote = u'"';
+    return pick(language,
+                QStringLiteral("The program ") + quote + program + quote +
+                    QStringLiteral(" cannot be started: it is not an executable file."),
+                QStringLiteral("Program ") + quote + program + quote +
+                    QStringLiteral(" nie je mozne spustit: nie je to spustitelny subor."));
 }
 
 } // namespace lumiscroll

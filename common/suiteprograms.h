@@ -3,8 +3,12 @@
 // installed under. Programs are found beside the running program: the
 // build tree's and the install's bin folders hold all of them.
 
+#include "common/language.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace lumiscroll {
 
@@ -27,5 +31,17 @@ struct ProgramStart {
     QString workingFolder;
     bool operator==(const ProgramStart&) const = default;
 };
+
+// The start of program (its absolute path) on arguments in workingFolder,
+// or nothing when program names no executable file: a link to a program
+// that is not there, a folder, a file without the execute permission.
+std::optional<ProgramStart> programStart(const QString& program, QStringList arguments,
+                                         const QString& workingFolder);
+
+// Starts it without waiting for it; false when it could not be started.
+bool startDetached(const ProgramStart& start);
+
+// What the operator is told when a program cannot be started.
+QString programNotStartedText(const QString& program, Language language);
 
 } // namespace lumiscroll

@@ -4,11 +4,6 @@
 
 #include "common/wholefile.h"
 
-#include <QFile>
-
-#include <fcntl.h>
-#include <unistd.h>
-
 namespace lumiscroll {
 
 QStringList splitLines(const QString& text)
@@ -75,11 +70,7 @@ bool writeTextLines(const QString& path, const QStringList& lines)
 
 bool appendTextLines(const QString& path, const QStringList& lines)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return false;
-    const bool written = writeAllBytes(fd, encodeCp1250(joinLinesCrLf(lines)));
-    return ::close(fd) == 0 && written;
+    return appendToRegularFile(path, encodeCp1250(joinLinesCrLf(lines)));
 }
 
 } // namespace lumiscroll

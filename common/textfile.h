@@ -28,7 +28,8 @@ TextReadResult readTextLines(const QString& path);
 // Replaces the file as a whole (common/wholefile.h): the old file stays
 // intact when any write fails, a full disk included.
 bool writeTextLines(const QString& path, const QStringList& lines);
-// Appends each line followed by CR LF, creating the file when it is missing.
+// Appends each line followed by CR LF to a regular file, creating the file
+// when it is missing; anything else is not written (common/wholefile.h).
 bool appendTextLines(const QString& path, const QStringList& lines);
 
 } // namespace lumiscroll

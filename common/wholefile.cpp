@@ -113,6 +113,29 @@ void syncFolder(const QString& folder)
     }
 }
 
+// A descriptor open for writing on the regular file at path (created when
+// missing), else -1. Anything else in the way is refused before it is
+// opened; the open does not block, so that a FIFO put there meanwhile is
+// not waited on, and is refused by what it turns out to be.
+int openRegularForWriting(const QString& path, int flags)
+{
+    const QByteArray name = native(path);
+    struct stat st {};
+    if (::stat(name.constData(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags, 0666);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 } // namespace
 
 FileReadResult readRegularFile(const QString& path, qint64 maxBytes)
@@ -174,6 +197,18 @@ bool isRegularFile(const QString& path)
 {
     struct stat st {};
     return ::stat(native(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool appendToRegularFile(const QString& path, const QByteArray& bytes)
+{
+    Descriptor file(openRegularForWriting(path, O_APPEND));
+    return file.valid() && writeAllBytes(file.get(), bytes) && file.close();
+}
+
+bool emptyRegularFile(const QString& path)
+{
+    Descriptor file(openRegularForWriting(path, 0));
+    return file.valid() && ::ftruncate(file.get(), 0) == 0 && file.close();
 }
 
 QString replacementPrefix(const QString& fileName)

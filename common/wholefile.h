@@ -5,7 +5,11 @@
 // where a document is expected would block the reader or never end, so it
 // is answered like a missing file, without waiting for a writer.
 //
-// Writing: a file is replaced through a temporary file beside it. Every
+// Writing in place (a log): only a regular file, or a missing one that is
+// then created, is written. A FIFO is not waited on, and a FIFO, a device,
+// a socket or a folder is not written into.
+//
+// Replacing: a file is replaced through a temporary file beside it. Every
 // write, the flush to the disk and the close are checked before the
 // temporary file is renamed over the old one; when any of them fails (a
 // full disk), the old file stays whole and the temporary file is removed.
@@ -33,6 +37,16 @@ FileReadResult readRegularFile(const QString& path, qint64 maxBytes);
 
 // Whether path names a regular file (following symbolic links).
 bool isRegularFile(const QString& path);
+
+// Appends bytes to the regular file at path (a symbolic link to one is
+// followed), creating it with the mode 0666 less the umask when it is
+// missing. False, with nothing written, for anything that is not a regular
+// file, and when a write fails.
+bool appendToRegularFile(const QString& path, const QByteArray& bytes);
+
+// Empties the regular file at path, or creates it empty, as
+// appendToRegularFile does.
+bool emptyRegularFile(const QString& path);
 
 // Replaces the file at path (or at the end of its chain of symbolic links)
 // with bytes. A new file gets the mode 0666 less the umask, an old one keeps

@@ -1,35 +1,30 @@
 #include "panel_link/diagnosticlog.h"
 
 #include "common/textfile.h"
-
-#include <QFile>
+#include "common/wholefile.h"
 
 namespace wirelink {
 
+// A log that cannot be written, or that names no regular file (a FIFO
+// would hold the send until someone read it), must not stop a send: it is
+// passed over.
+
 void DiagnosticLog::write(const QStringList& lines) const
 {
-    if (!enabled())
-        return;
-    // A log that cannot be written must not stop a send.
-    lumiscroll::appendTextLines(m_fileName, lines);
+    if (enabled())
+        lumiscroll::appendTextLines(m_fileName, lines);
 }
 
 void DiagnosticLog::clear() const
 {
-    if (!enabled())
-        return;
-    QFile file(m_fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.close();
+    if (enabled())
+        lumiscroll::emptyRegularFile(m_fileName);
 }
 
 void DiagnosticLog::touch() const
 {
-    if (!enabled())
-        return;
-    QFile file(m_fileName);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
-        file.close();
+    if (enabled())
+        lumiscroll::appendToRegularFile(m_fileName, {});
 }
 
 } // namespace wirelink

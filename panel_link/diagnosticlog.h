@@ -1,7 +1,8 @@
 #pragma once
 // The optional diagnostic log of a check or send: plain Windows-1250 text
 // with CR LF lines, opened for appending by every write. An empty file name
-// means no log at all.
+// means no log at all; a name of anything but a regular file (a FIFO, a
+// device) is not written, as the suite's files are (common/wholefile.h).
 
 #include <QString>
 #include <QStringList>

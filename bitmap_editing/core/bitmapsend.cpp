@@ -7,7 +7,7 @@ namespace bitmapedit {
 sendwise::core::SendAllParams windowSendParams(const CommunicationState& state, const BitmapSendSetup& setup)
 {
     sendwise::core::SendAllParams p =
-        sendwise::core::sendParamsOf(state, setup.programFolder, setup.panelCode, setup.language);
+        sendwise::core::editorSendParams(state, setup.programFolder, setup.panelCode, setup.language, {});
     p.SendFileName = lumiscroll::withTrailingSlash(setup.programFolder) + setup.sendFileName;
     p.CommParam.clear();
     return p;

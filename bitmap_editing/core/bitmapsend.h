@@ -25,8 +25,9 @@ struct BitmapSendSetup {
     std::int32_t language = 0;
 };
 
-// A send from the window: the suite's parameters of the state, with the
-// program's own send file and no port parameters.
+// A send from the window: the document editors' parameters of the state
+// (sendwise::core::editorSendParams: no log file while "Create Log file" is
+// off), with the program's own send file and no port parameters.
 sendwise::core::SendAllParams windowSendParams(const CommunicationState& state, const BitmapSendSetup& setup);
 
 // A batch run: the suite's batch send parameters (batchsend::batchSendParams:

@@ -7,6 +7,9 @@
 
 namespace bitmapedit {
 
+// A move of a view's dots (a glyph's grid, a picture) by one cell.
+enum class Shift { Up, Down, Left, Right };
+
 // A point on a dot: its column q and row p, both counting from 1 at the
 // first dot.
 struct DotHit {

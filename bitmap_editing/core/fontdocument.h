@@ -7,6 +7,7 @@
 // half (columns 0-7, byte 2 the bottom row), bytes 12-21 the right half
 // (columns 8-15); the most significant bit is the leftmost column.
 
+#include "bitmap_editing/core/dotgrid.h"
 #include "bitmap_editing/core/openfailure.h"
 #include "common/panelcode.h"
 
@@ -78,7 +79,6 @@ FontGrid gridFromGlyph(const GlyphRecord& glyph);
 // Bytes 0 and 1 of the record are left as they are.
 void storeGridIntoGlyph(const FontGrid& grid, GlyphRecord& glyph);
 
-enum class Shift { Up, Down, Left, Right };
 // Shifts the whole grid, margin included, by one cell.
 void shiftGrid(FontGrid& grid, Shift direction);
 

@@ -202,29 +202,29 @@ void convertToModel(PictureDocument& doc)
         convertToRed(doc);
 }
 
-void shiftPicture(PictureDocument& doc, PictureShift direction)
+void shiftPicture(PictureDocument& doc, Shift direction)
 {
     const int columns = windowColumns(doc);
     const int rows = windowRows(doc);
     auto& c = doc.cells;
     switch (direction) {
-    case PictureShift::Right:
+    case Shift::Right:
         for (int x = columns - 1; x > 0; --x)
             std::copy_n(c[x - 1].begin(), rows, c[x].begin());
         std::fill_n(c[0].begin(), rows, kDark);
         break;
-    case PictureShift::Left:
+    case Shift::Left:
         for (int x = 0; x + 1 < columns; ++x)
             std::copy_n(c[x + 1].begin(), rows, c[x].begin());
         std::fill_n(c[columns - 1].begin(), rows, kDark);
         break;
-    case PictureShift::Down:
+    case Shift::Down:
         for (int x = 0; x < columns; ++x) {
             std::shift_right(c[x].begin(), c[x].begin() + rows, 1);
             c[x][0] = kDark;
         }
         break;
-    case PictureShift::Up:
+    case Shift::Up:
         for (int x = 0; x < columns; ++x) {
             std::shift_left(c[x].begin(), c[x].begin() + rows, 1);
             c[x][rows - 1] = kDark;

@@ -7,6 +7,7 @@
 // cells[x + 2][y + 2]; the cells around the picture are a margin the moves
 // use and the drawing, packing and colour replace ignore.
 
+#include "bitmap_editing/core/dotgrid.h"
 #include "bitmap_editing/core/openfailure.h"
 #include "common/panelcode.h"
 #include "wirelink/wirelink.h"
@@ -81,8 +82,7 @@ void convertToRed(PictureDocument& doc);
 void convertToModel(PictureDocument& doc);
 
 // Shifts the picture window (picture plus margin) by one cell.
-enum class PictureShift { Up, Down, Left, Right };
-void shiftPicture(PictureDocument& doc, PictureShift direction);
+void shiftPicture(PictureDocument& doc, Shift direction);
 
 // Every picture cell holding from takes to; margin cells are left alone.
 void replaceColour(PictureDocument& doc, std::uint32_t from, std::uint32_t to);

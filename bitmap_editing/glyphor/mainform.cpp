@@ -35,7 +35,6 @@ using lumiscroll::Language;
 using lumiscroll::pick;
 
 const QString kClipboardFormat = QStringLiteral("application/x-lx-fbm-char-data-v0");
-const QString kModelFallback = QStringLiteral("TMS 1120 C");
 const QString kFileFilter = QStringLiteral("Font File type [*.fbm] (*.fbm);;All files [*.*] (*)");
 constexpr int kImageWidth = 340;
 constexpr int kImageHeight = 220;
@@ -89,16 +88,8 @@ void TMainForm::buildWindow()
     auto menu = [this](const char* name) { return addNamedMenu(this, name); };
     auto addCommand = [this](QMenu* m, const char* name, auto act) { return bitmapedit::addCommand(m, name, this, act); };
     const FileActions file = addFileMenu();
-    QMenu* edit = menu("EditMenu");
-    QAction* cut = addCommand(edit, "CutItem", [this] { onCut(); });
-    QAction* copy = addCommand(edit, "CopyItem", [this] { onCopy(); });
-    QAction* paste = addCommand(edit, "PasteItem", [this] { onPaste(); });
-    setPasteAction(paste);
-    QMenu* pixels = menu("PixelsMenu");
-    QAction* up = addCommand(pixels, "UpItem", [this] { shift(Shift::Up); });
-    QAction* down = addCommand(pixels, "DownItem", [this] { shift(Shift::Down); });
-    QAction* left = addCommand(pixels, "LeftItem", [this] { shift(Shift::Left); });
-    QAction* right = addCommand(pixels, "RightItem", [this] { shift(Shift::Right); });
+    const EditActions edit = addEditMenu();
+    const ShiftActions shifts = addPixelsMenu();
     QMenu* chars = menu("CharMenu");
     QAction* first = addCommand(chars, "FirstItem", [this] { chooseGlyph(0); });
     QAction* previous = addCommand(chars, "PreviousItem", [this] { chooseGlyph(m_doc.charIndex - 1); });
@@ -108,8 +99,8 @@ void TMainForm::buildWindow()
     QAction* helpItem = addSettingAndHelpMenus();
 
     addToolButtons(this, {{file.newItem, file.openItem, file.saveItem},
-                          {cut, copy, paste},
-                          {up, down, left, right},
+                          {edit.cut, edit.copy, edit.paste},
+                          {shifts.up, shifts.down, shifts.left, shifts.right},
                           {first, previous, next},
                           {helpItem}});
 
@@ -132,10 +123,7 @@ void TMainForm::buildWindow()
     referencePanel->addWidget(m_hexPanel);
     referencePanel->addStretch();
     row->addLayout(referencePanel);
-    row->addWidget(createLedPanel(central, m_ledImage));
-    connect(m_ledImage, &LedImage::pressed, this, &TMainForm::onPressed);
-    connect(m_ledImage, &LedImage::moved, this, &TMainForm::onMoved);
-    connect(m_ledImage, &LedImage::entered, this, &TMainForm::updatePasteEnabled);
+    row->addWidget(createLedView(central, m_ledImage));
 
     auto* buttons = new QWidget(central);
     buttons->setObjectName(QStringLiteral("CharButtonGroup"));
@@ -163,8 +151,7 @@ bool TMainForm::loadReference()
 {
     m_doc.charIndex = 0;
     if (!loadReferenceFont(lumiscroll::installDataFolder() + QStringLiteral("/font.ref"), m_refer)) {
-        sendwise::ErrorMessage(2, 0, QStringLiteral("font.ref"), QString(), QString(), QString(),
-                               options().ReportErrorMode, options().ErrorShowTime, static_cast<int>(language()));
+        showError(2, QStringLiteral("font.ref"));
         return false;
     }
     return true;
@@ -198,15 +185,14 @@ void TMainForm::changePanelCode(lumiscroll::PanelCode code)
     if (lumiscroll::panelModelName(code))
         m_doc.panelModul = lumiscroll::decodePanelCode(code).panelModul;
     else
-        sendwise::ErrorMessage(197, 0, QStringLiteral("in catalog file"), QString(), QString(), QString(),
-                               options().ReportErrorMode, options().ErrorShowTime, static_cast<int>(language()));
+        showError(197, QStringLiteral("in catalog file"));
     m_doc.fontHeight = fontHeightForModul(m_doc.panelModul);
     showDocument();
 }
 
 void TMainForm::showDocument()
 {
-    showModel(lumiscroll::panelModelName(m_doc.panelCode).value_or(kModelFallback));
+    showModel(m_doc.panelCode);
     resizeImage();
     const int code = m_doc.charIndex;
     m_grid = gridFromGlyph(m_doc.glyphs[code]);
@@ -290,7 +276,7 @@ void TMainForm::chooseGlyph(int code)
     redraw();
 }
 
-void TMainForm::onPressed(QPoint point, Qt::KeyboardModifiers modifiers)
+void TMainForm::onLedPressed(QPoint point, Qt::KeyboardModifiers modifiers)
 {
     const GlyphHit hit = glyphViewHit(point.x(), point.y(), m_xdiference, m_ydiference);
     if (hit.kind == GlyphHit::Kind::Dot) {
@@ -308,7 +294,7 @@ void TMainForm::onPressed(QPoint point, Qt::KeyboardModifiers modifiers)
     }
 }
 
-void TMainForm::onMoved(QPoint point)
+void TMainForm::onLedMoved(QPoint point)
 {
     if (const std::optional<DotHit> dot = dotAt(point.x(), point.y(), m_xdiference, m_ydiference))
         showPosition(dot->q, m_doc.fontHeight - dot->p + 1);

@@ -36,6 +36,12 @@ protected:
     void changePanelCode(lumiscroll::PanelCode code) override;
     // Arrow keys in the glyph buttons move the choice.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void onCut() override;
+    void onCopy() override;
+    void onPaste() override;
+    void shift(Shift direction) override;
+    void onLedPressed(QPoint point, Qt::KeyboardModifiers modifiers) override;
+    void onLedMoved(QPoint point) override;
 
 private:
     void buildWindow();
@@ -47,12 +53,6 @@ private:
     void loadGlyphIntoGrid();
     void storeGrid();
     void changed();
-    void onPressed(QPoint point, Qt::KeyboardModifiers modifiers);
-    void onMoved(QPoint point);
-    void shift(Shift direction);
-    void onCut();
-    void onCopy();
-    void onPaste();
 
     FontDocument m_doc;
     FontGrid m_grid{};

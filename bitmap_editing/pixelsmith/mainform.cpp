@@ -28,7 +28,6 @@ using lumiscroll::Language;
 using lumiscroll::pick;
 
 const QString kClipboardFormat = QStringLiteral("application/x-lx-pct-picture-data-v0");
-const QString kModelFallback = QStringLiteral("TMS 1120 C");
 const QString kFileFilter = QStringLiteral("Picture File type [*.pct] (*.pct);;All files [*.*] (*)");
 constexpr int kHelpTopic = 2000;
 
@@ -97,13 +96,9 @@ void TMainForm::buildWindow()
     auto menu = [this](const char* name) { return addNamedMenu(this, name); };
     auto addCommand = [this](QMenu* m, const char* name, auto act) { return bitmapedit::addCommand(m, name, this, act); };
     const FileActions file = addFileMenu();
-    QMenu* edit = menu("EditMenu");
-    QAction* cut = addCommand(edit, "CutItem", [this] { onCut(); });
-    QAction* copy = addCommand(edit, "CopyItem", [this] { onCopy(); });
-    QAction* paste = addCommand(edit, "PasteItem", [this] { onPaste(); });
-    setPasteAction(paste);
-    edit->addSeparator();
-    addCommand(edit, "EraseAllItem", [this] { onEraseAll(); });
+    const EditActions edit = addEditMenu();
+    edit.menu->addSeparator();
+    addCommand(edit.menu, "EraseAllItem", [this] { onEraseAll(); });
     QMenu* colours = menu("ColorsMenu");
     const char* colourNames[4] = {"DeleteItem", "Colour1Item", "Colour2Item", "Colour3Item"};
     auto* colourGroup = new QActionGroup(this);
@@ -121,25 +116,18 @@ void TMainForm::buildWindow()
     colours->addSeparator();
     m_changeBlockItem = addCommand(colours, "ChangeBlockItem", [this] { onChangeBlock(); });
     m_changeBlockItem->setCheckable(true);
-    QMenu* pixels = menu("PixelsMenu");
-    QAction* up = addCommand(pixels, "UpItem", [this] { shift(PictureShift::Up); });
-    QAction* down = addCommand(pixels, "DownItem", [this] { shift(PictureShift::Down); });
-    QAction* left = addCommand(pixels, "LeftItem", [this] { shift(PictureShift::Left); });
-    QAction* right = addCommand(pixels, "RightItem", [this] { shift(PictureShift::Right); });
+    const ShiftActions shifts = addPixelsMenu();
     const char* sendItems[3] = {"SendPicture1Item", "SendPicture2Item", "SendPicture3Item"};
     addCommunicationMenu(sendItems);
     QAction* helpItem = addSettingAndHelpMenus();
 
     addToolButtons(this, {{file.newItem, file.openItem, file.saveItem},
-                          {cut, copy, paste},
-                          {up, down, left, right},
+                          {edit.cut, edit.copy, edit.paste},
+                          {shifts.up, shifts.down, shifts.left, shifts.right},
                           {m_colourItems[0], m_colourItems[1], m_colourItems[2], m_colourItems[3]},
                           {helpItem}});
 
-    setCentralWidget(createLedPanel(this, m_ledImage));
-    connect(m_ledImage, &LedImage::pressed, this, &TMainForm::onPressed);
-    connect(m_ledImage, &LedImage::moved, this, &TMainForm::onMoved);
-    connect(m_ledImage, &LedImage::entered, this, &TMainForm::updatePasteEnabled);
+    setCentralWidget(createLedView(this, m_ledImage));
     createStatusBar();
 }
 
@@ -168,8 +156,7 @@ void TMainForm::changePanelCode(lumiscroll::PanelCode code)
     const bool wasColour = m_doc.colorVersionFlg;
     if (!applyPanelCode(m_doc, code)) {
         m_doc.panelCode = code;
-        sendwise::ErrorMessage(133, 0, QStringLiteral("in catalog file"), QString(), QString(), QString(),
-                               options().ReportErrorMode, options().ErrorShowTime, static_cast<int>(language()));
+        showError(133, QStringLiteral("in catalog file"));
     } else if (m_doc.colorVersionFlg != wasColour) {
         convertToModel(m_doc);
     }
@@ -179,7 +166,7 @@ void TMainForm::changePanelCode(lumiscroll::PanelCode code)
 void TMainForm::showDocument()
 {
     adjustColourControls();
-    showModel(lumiscroll::panelModelName(m_doc.panelCode).value_or(kModelFallback));
+    showModel(m_doc.panelCode);
     m_pitch = picturePitch(m_doc.pictureWidth);
     redraw();
     adjustSize();
@@ -230,7 +217,7 @@ void TMainForm::changed()
     edited();
 }
 
-void TMainForm::onPressed(QPoint point, Qt::KeyboardModifiers)
+void TMainForm::onLedPressed(QPoint point, Qt::KeyboardModifiers)
 {
     const std::optional<DotHit> dot = dotAt(point.x(), point.y(), m_pitch, m_pitch);
     if (!dot)
@@ -255,13 +242,13 @@ void TMainForm::onPressed(QPoint point, Qt::KeyboardModifiers)
     changed();
 }
 
-void TMainForm::onMoved(QPoint point)
+void TMainForm::onLedMoved(QPoint point)
 {
     if (const std::optional<DotHit> dot = dotAt(point.x(), point.y(), m_pitch, m_pitch))
         showPosition(dot->q, m_doc.pictureHeight - dot->p + 1);
 }
 
-void TMainForm::shift(PictureShift direction)
+void TMainForm::shift(Shift direction)
 {
     shiftPicture(m_doc, direction);
     changed();

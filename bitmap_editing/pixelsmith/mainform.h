@@ -32,6 +32,12 @@ protected:
     lumiscroll::PanelCode panelCode() const override { return m_doc.panelCode; }
     void changePanelCode(lumiscroll::PanelCode code) override;
     void languageChanged() override { adjustColourControls(); }
+    void onCut() override;
+    void onCopy() override;
+    void onPaste() override;
+    void shift(Shift direction) override;
+    void onLedPressed(QPoint point, Qt::KeyboardModifiers modifiers) override;
+    void onLedMoved(QPoint point) override;
 
 private:
     void buildWindow();
@@ -39,12 +45,6 @@ private:
     void redraw();
     void changed();
     void adjustColourControls();
-    void onPressed(QPoint point, Qt::KeyboardModifiers modifiers);
-    void onMoved(QPoint point);
-    void shift(PictureShift direction);
-    void onCut();
-    void onCopy();
-    void onPaste();
     void onEraseAll();
     void onChangeBlock();
 

@@ -34,11 +34,8 @@ const Caption kShellCaptions[] = {
     {"StatusPanel1", "Ready", "Pripravený"},
 };
 
-// The suite's registry of named panels the editors send to.
-const QString kPanelRegistryKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\PanelRegistry");
-const QString kPanelKeyPrefix = QStringLiteral("LxPanel");
-const QString kPanelValuePrefix = QStringLiteral("LxPan");
-constexpr std::int32_t kMaxPanels = 100;
+// The model shown for a panel code the model table does not know.
+const QString kModelFallback = QStringLiteral("TMS 1120 C");
 
 } // namespace
 
@@ -63,6 +60,24 @@ EditorForm::FileActions EditorForm::addFileMenu()
     file->addSeparator();
     addCommand(file, "ExitItem", this, [this] { close(); });
     return actions;
+}
+
+EditorForm::EditActions EditorForm::addEditMenu()
+{
+    QMenu* edit = addNamedMenu(this, "EditMenu");
+    QAction* cut = addCommand(edit, "CutItem", this, [this] { onCut(); });
+    QAction* copy = addCommand(edit, "CopyItem", this, [this] { onCopy(); });
+    m_pasteAction = addCommand(edit, "PasteItem", this, [this] { onPaste(); });
+    return {edit, cut, copy, m_pasteAction};
+}
+
+EditorForm::ShiftActions EditorForm::addPixelsMenu()
+{
+    QMenu* pixels = addNamedMenu(this, "PixelsMenu");
+    return {addCommand(pixels, "UpItem", this, [this] { shift(Shift::Up); }),
+            addCommand(pixels, "DownItem", this, [this] { shift(Shift::Down); }),
+            addCommand(pixels, "LeftItem", this, [this] { shift(Shift::Left); }),
+            addCommand(pixels, "RightItem", this, [this] { shift(Shift::Right); })};
 }
 
 void EditorForm::addCommunicationMenu(const char* (&itemNames)[3])
@@ -96,9 +111,24 @@ QAction* EditorForm::addSettingAndHelpMenus()
     return helpItem;
 }
 
-void EditorForm::showModel(const QString& model)
+QWidget* EditorForm::createLedView(QWidget* parent, LedImage*& image)
 {
-    m_statusPanels[2]->setText(model);
+    QWidget* panel = createLedPanel(parent, image);
+    connect(image, &LedImage::pressed, this, &EditorForm::onLedPressed);
+    connect(image, &LedImage::moved, this, &EditorForm::onLedMoved);
+    connect(image, &LedImage::entered, this, &EditorForm::updatePasteEnabled);
+    return panel;
+}
+
+void EditorForm::showModel(lumiscroll::PanelCode code)
+{
+    m_statusPanels[2]->setText(lumiscroll::panelModelName(code).value_or(kModelFallback));
+}
+
+void EditorForm::showError(int code, const QString& text)
+{
+    sendwise::ErrorMessage(code, 0, text, QString(), QString(), QString(), options().ReportErrorMode,
+                           options().ErrorShowTime, static_cast<int>(m_language));
 }
 
 void EditorForm::showPosition(int q, int r)
@@ -239,8 +269,7 @@ bool EditorForm::onSaveAs()
 void EditorForm::sendAs(int slot)
 {
     if (!writeDocument(m_sendCopyFile)) {
-        sendwise::ErrorMessage(2, 0, m_sendCopyFile, QString(), QString(), QString(), options().ReportErrorMode,
-                               options().ErrorShowTime, static_cast<int>(m_language));
+        showError(2, m_sendCopyFile);
         return;
     }
     const BitmapSendSetup setup{m_programFolder, m_profile.identity->sendFileName, panelCode(),
@@ -250,12 +279,13 @@ void EditorForm::sendAs(int slot)
 
 void EditorForm::onCommunication()
 {
+    const sendwise::core::PanelRegistryRef panels = sendwise::core::standardPanelRegistryRef();
     std::int32_t errorCode = 0;
     QString errorText;
     sendwise::withWaitCursor([&] {
         return sendwise::SetCommunicateOption(
             Root::CurrentUser, communicateKey(*m_profile.identity), m_programFolder + QStringLiteral("/Commun"),
-            panelCode(), 0, Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
+            panelCode(), 0, panels.RegRoot, panels.PanelRegistryKey, panels.PanelKeyPrefix, panels.PanelValuePrefix,
             options().LogFileName, errorCode, errorText, nullptr, static_cast<int>(m_language),
             sendwise::showErrorText);
     });
@@ -288,14 +318,15 @@ void EditorForm::onModel()
 
 void EditorForm::onPanelRegistry()
 {
-    std::int32_t maxPanels = kMaxPanels;
+    const sendwise::core::PanelRegistryRef panels = sendwise::core::standardPanelRegistryRef();
+    std::int32_t maxPanels = panels.MaxPanels;
     std::int32_t errorCode = 0;
     QString errorText;
     sendwise::withWaitCursor([&] {
-        return sendwise::EditPanelRegistry(Root::CurrentUser, kPanelRegistryKey, kPanelKeyPrefix, kPanelValuePrefix,
-                                           maxPanels, true, panelCode(), 0, m_communication.currentPanelName, errorCode,
-                                           errorText, nullptr, static_cast<int>(m_language),
-                                           sendwise::showErrorText);
+        return sendwise::EditPanelRegistry(panels.RegRoot, panels.PanelRegistryKey, panels.PanelKeyPrefix,
+                                           panels.PanelValuePrefix, maxPanels, panels.StopAtGap, panelCode(), 0,
+                                           m_communication.currentPanelName, errorCode, errorText, nullptr,
+                                           static_cast<int>(m_language), sendwise::showErrorText);
     });
 }
 

@@ -5,6 +5,7 @@
 // form adds its document through the hooks and its own menus between the
 // shell's.
 
+#include "bitmap_editing/core/dotgrid.h"
 #include "bitmap_editing/core/editorsettings.h"
 #include "bitmap_editing/core/openfailure.h"
 #include "bitmap_editing/shell/editorshell.h"
@@ -64,6 +65,14 @@ protected:
     // The model dialog chose another panel code: the document and the view
     // follow it (the shell marks the document modified).
     virtual void changePanelCode(lumiscroll::PanelCode code) = 0;
+    // The commands of the Edit and Pixels menus and the mouse on the LED
+    // view.
+    virtual void onCut() = 0;
+    virtual void onCopy() = 0;
+    virtual void onPaste() = 0;
+    virtual void shift(Shift direction) = 0;
+    virtual void onLedPressed(QPoint point, Qt::KeyboardModifiers modifiers) = 0;
+    virtual void onLedMoved(QPoint point) = 0;
 
     // Menus in bar order: the form adds its own between them.
     struct FileActions {
@@ -72,6 +81,23 @@ protected:
         QAction* saveItem;
     };
     FileActions addFileMenu();
+    // The Edit menu with Cut, Copy and Paste, which run the form's commands
+    // below; Paste follows the clipboard.
+    struct EditActions {
+        QMenu* menu;
+        QAction* cut;
+        QAction* copy;
+        QAction* paste;
+    };
+    EditActions addEditMenu();
+    // The Pixels menu with Up, Down, Left and Right, which shift the dots.
+    struct ShiftActions {
+        QAction* up;
+        QAction* down;
+        QAction* left;
+        QAction* right;
+    };
+    ShiftActions addPixelsMenu();
     void addCommunicationMenu(const char* (&itemNames)[3]);
     QAction* addSettingAndHelpMenus(); // answers the help item for the tool bar
 
@@ -88,14 +114,21 @@ protected:
     }
 
     void edited() { m_saveRqstFlag = true; }
-    void showModel(const QString& model);
+    // The LED view in its black panel, its mouse going to the form's
+    // handlers; entering it updates Paste.
+    QWidget* createLedView(QWidget* parent, LedImage*& image);
+    // The model panel shows the model of code ("TMS 1120 C" for a code the
+    // model table does not know).
+    void showModel(lumiscroll::PanelCode code);
+    // The suite's error display with code and its first text, in the
+    // options' report mode and the window's language.
+    void showError(int code, const QString& text);
     // " q : r" in the first status panel.
     void showPosition(int q, int r);
     void createStatusBar() { addStatusPanels(this, m_statusPanels); }
 
     // The clipboard block of the profile's format. Paste is enabled exactly
     // while the clipboard holds it, checked on activate and mouse enter.
-    void setPasteAction(QAction* paste) { m_pasteAction = paste; }
     void updatePasteEnabled();
     void putOnClipboard(const QByteArray& block);
     std::optional<QByteArray> clipboardBlock() const;

@@ -139,6 +139,32 @@ TEST(WholeFileTest, testOnlyRegularFilesAreRead)
     EXPECT_TRUE(isRegularFile(folder + QStringLiteral("/doc")));
 }
 
+// Writing in place takes a regular file or makes a missing one, and leaves
+// anything else alone without waiting on it.
+TEST(WholeFileTest, testOnlyRegularFilesAreWrittenInPlace)
+{
+    const QString folder = test::freshFolder();
+    const QString fifo = folder + QStringLiteral("/pipe.log");
+    ASSERT_TRUE(test::makeFifo(fifo));
+    test::FifoWatchdog watchdog(fifo);
+    const bool appended = appendToRegularFile(fifo, "line");
+    const bool emptied = emptyRegularFile(fifo);
+    const bool lines = appendTextLines(fifo, {QStringLiteral("line")});
+    EXPECT_FALSE(watchdog.finish()) << "the write waited for a reader";
+    EXPECT_FALSE(appended || emptied || lines);
+    EXPECT_FALSE(appendToRegularFile(folder, "line"));
+    EXPECT_FALSE(emptyRegularFile(QStringLiteral("/dev/null")));
+
+    const QString log = folder + QStringLiteral("/send.log");
+    ASSERT_TRUE(emptyRegularFile(log));
+    EXPECT_TRUE(isRegularFile(log));
+    ASSERT_TRUE(appendToRegularFile(log, "ab"));
+    ASSERT_TRUE(appendToRegularFile(log, "c"));
+    EXPECT_EQ(fileBytes(log), QByteArray("abc"));
+    ASSERT_TRUE(emptyRegularFile(log));
+    EXPECT_EQ(fileBytes(log), QByteArray());
+}
+
 TEST(WholeFileTest, testScratchAndAppendedFilesReportAFullDisk)
 {
     const QString folder = test::freshFolder();

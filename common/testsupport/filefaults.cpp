@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <condition_variable>
 #include <mutex>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <thread>
@@ -66,6 +67,39 @@ bool makeFifo(const QString& path)
     return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
 }
 
+namespace {
+
+// A writer blocked in open lets a reader in, and is counted as the FIFO's
+// writer already: a read that finds nothing to read yet tells that one is
+// there. What it writes is read and dropped until it closes (for a few
+// seconds at the most), so that it is not left writing into a FIFO without
+// a reader. True when a writer was there.
+bool releaseWriter(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool writer = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (std::chrono::steady_clock::now() < deadline) {
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n > 0 || errno == EAGAIN) {
+            writer = true;
+            pollfd readable{fd, POLLIN, 0};
+            ::poll(&readable, 1, 50);
+        } else if (errno != EINTR) {
+            break;
+        }
+    }
+    ::close(fd);
+    return writer;
+}
+
+} // namespace
+
 struct FifoWatchdog::State {
     QByteArray path;
     std::mutex mutex;
@@ -89,6 +123,8 @@ FifoWatchdog::FifoWatchdog(QString fifoPath, int timeoutMs) : m_state(std::make_
             if (fd >= 0) {
                 state.released = true;
                 ::close(fd);
+            } else if (errno == ENXIO && releaseWriter(state.path)) {
+                state.released = true;
             }
             wait = std::chrono::milliseconds(50);
         }

@@ -2,7 +2,8 @@
 // File system situations that tests of saving and opening set up: a small
 // file system of its own that can be filled up (a tmpfs, mounted where the
 // test may mount; a test skips where it may not), and a FIFO in place of a
-// document that would block whoever opens it for reading.
+// document or log that would block whoever opens it for reading or
+// writing.
 
 #include <QString>
 
@@ -39,9 +40,11 @@ private:
 bool makeFifo(const QString& path);
 
 // Keeps a test from hanging on a FIFO: when whoever the test calls still
-// waits in an open of the FIFO for reading after timeoutMs, the watchdog
-// opens it for writing and closes it again (and again), so the reader gets
-// an empty file and the test can fail instead of hanging.
+// waits in an open of the FIFO after timeoutMs, the watchdog lets it go on
+// (and again): a reader by opening the FIFO for writing and closing it
+// again, so that it gets an empty file; a writer by opening it for reading
+// and reading what it writes until it closes. The test can then fail
+// instead of hanging.
 class FifoWatchdog {
 public:
     explicit FifoWatchdog(QString fifoPath, int timeoutMs = 3000);

@@ -34,4 +34,9 @@ QString sectionNotFound(const QString& section)
     return QStringLiteral("Klúč ") + section + QStringLiteral(" sa nenašiel!");
 }
 
+QString windowNotFindable(const QString& reason)
+{
+    return QStringLiteral("Setup a Eraser nenájdu okno UnInstall:\r") + reason;
+}
+
 } // namespace lumiscroll::installation::texts

@@ -19,5 +19,8 @@ QString logNotFound(const QString& logPath);
 QString logDamaged(const QString& logPath);
 // A section of the log was not found (shown only without arguments).
 QString sectionNotFound(const QString& section);
+// The window cannot be found by Setup and Eraser (its local channel could
+// not be listened on, for the reason given); the removal goes on.
+QString windowNotFindable(const QString& reason);
 
 } // namespace lumiscroll::installation::texts

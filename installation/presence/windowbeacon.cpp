@@ -79,11 +79,19 @@ bool WindowBeacon::listen()
         socket->disconnectFromServer();
         Q_EMIT contacted();
     });
-    if (m_listener->listen() != localchannel::ListenOutcome::Listening) {
-        m_listener.reset();
-        return false;
+    m_failure.clear();
+    switch (m_listener->listen()) {
+    case localchannel::ListenOutcome::Listening:
+        return true;
+    case localchannel::ListenOutcome::Taken:
+        m_failure = m_serverName + QStringLiteral(" is held by another window of this user");
+        break;
+    case localchannel::ListenOutcome::Failed:
+        m_failure = m_listener->failure();
+        break;
     }
-    return true;
+    m_listener.reset();
+    return false;
 }
 
 void WindowBeacon::close()

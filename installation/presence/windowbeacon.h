@@ -42,9 +42,12 @@ public:
     ~WindowBeacon() override;
 
     // Listens on the name, which only this user may connect to. False when a
-    // live beacon holds the name already or the socket cannot be made; a
-    // name left behind by a program that died is taken over.
+    // live beacon holds the name already or the socket cannot be made, and
+    // failure() says why; a name left behind by a program that died is
+    // taken over.
     bool listen();
+    // Why the last listen failed, for the user; empty after one that did not.
+    const QString& failure() const { return m_failure; }
     void close();
     bool isListening() const;
     const QString& serverName() const { return m_serverName; }
@@ -55,6 +58,7 @@ Q_SIGNALS:
 
 private:
     QString m_serverName;
+    QString m_failure;
     std::unique_ptr<localchannel::ChannelListener> m_listener;
 };
 

@@ -49,7 +49,8 @@ UninstallForm::UninstallForm(QStringList arguments, UninstallEnvironment environ
     layout->addWidget(m_label);
     layout->addWidget(m_bar);
     setMinimumWidth(360);
-    m_beacon->listen();
+    if (!m_beacon->listen())
+        m_beaconFailure = m_beacon->failure();
 }
 
 UninstallForm::~UninstallForm() = default;
@@ -68,6 +69,9 @@ void UninstallForm::showEvent(QShowEvent* event)
 
 void UninstallForm::work()
 {
+    // Told before the removal, which goes on all the same.
+    if (!m_beaconFailure.isEmpty())
+        m_services.warn(this, texts::windowNotFindable(m_beaconFailure));
     const UninstallPlan plan = planUninstall(UninstallArguments::parse(m_arguments),
                                              m_environment.registry->rootKey(registry::Root::CurrentUser));
     switch (plan.kind) {

@@ -59,6 +59,7 @@ private:
     QLabel* m_label;
     QProgressBar* m_bar;
     WindowBeacon* m_beacon;
+    QString m_beaconFailure; // why Setup and Eraser cannot find the window
     bool m_started = false;
     bool m_reportMissingSections = false;
     std::optional<ProgramStart> m_eraser;

@@ -16,8 +16,7 @@ std::optional<BatchCommandLine> parseBatchCommandLine(EditorProgram program, con
 
 QString programProfileKey(EditorProgram program)
 {
-    return batchsend::programProfileKey(program == EditorProgram::Tickerpad ? QStringLiteral("Tickerpad")
-                                                                            : QStringLiteral("Folionaut"));
+    return batchsend::programProfileKey(editorProgramName(program));
 }
 
 std::optional<int> findBatchProfile(const lumiscroll::registry::Key& currentUser, EditorProgram program,

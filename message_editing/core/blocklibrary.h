@@ -45,8 +45,9 @@ public:
                                        const MessageContext& context) = 0;
 };
 
-// The exports of the library's core; the edit, which shows a dialog, comes
-// from the library's windows (the editors' window shell).
+// The exports of the library's core (this one and EffectraPageBlocks); the
+// edit, which shows a dialog, comes from the library's windows (the editors'
+// window shell).
 class EffectraShotBlocks : public ShotBlockLibrary {
 public:
     std::int32_t createDefault(std::int32_t type, QStringList& list, const MessageContext& context) override;
@@ -56,6 +57,32 @@ public:
                                   const MessageContext& context) override;
     std::int32_t getMacroIndex(const QStringList& items, std::int32_t row, std::int32_t& macroNo,
                                const MessageContext& context) override;
+};
+
+// The page editor's: pages of a page data part, their list and their
+// settings in words.
+class PageBlockLibrary : public BlockLibrary {
+public:
+    // One user name per page.
+    virtual std::int32_t openMLShotUserData(const QString& workingFile, QStringList& pageList,
+                                            const MessageContext& context) = 0;
+    // Page pageNo's type, the type's name, its settings in words for a view
+    // of rows rows, and its texts.
+    virtual std::int32_t getMLMacroUserParam(const QString& workingFile, std::int32_t pageNo, std::int32_t& pageType,
+                                             QString& name, QStringList& settings, QStringList& texts,
+                                             std::int32_t rows, const MessageContext& context) = 0;
+};
+
+class EffectraPageBlocks : public PageBlockLibrary {
+public:
+    std::int32_t createDefault(std::int32_t type, QStringList& list, const MessageContext& context) override;
+    std::int32_t insert(QStringList& strings, const QString& workingFile, bool cut, std::int32_t position,
+                        const MessageContext& context) override;
+    std::int32_t openMLShotUserData(const QString& workingFile, QStringList& pageList,
+                                    const MessageContext& context) override;
+    std::int32_t getMLMacroUserParam(const QString& workingFile, std::int32_t pageNo, std::int32_t& pageType,
+                                     QString& name, QStringList& settings, QStringList& texts, std::int32_t rows,
+                                     const MessageContext& context) override;
 };
 
 } // namespace messageediting

@@ -1,5 +1,7 @@
 #include "message_editing/core/brickstore.h"
 
+#include "panel_link/documents/brickpath.h"
+
 #include <algorithm>
 
 namespace messageediting {
@@ -40,6 +42,16 @@ QString documentFolder(const QString& documentPath)
 {
     const qsizetype last = std::max(documentPath.lastIndexOf(QLatin1Char('/')), documentPath.lastIndexOf(QLatin1Char('\\')));
     return documentPath.left(last + 1);
+}
+
+QString fileNamePart(const QString& path)
+{
+    return path.mid(documentFolder(path).size());
+}
+
+QString folderPart(const QString& path)
+{
+    return wirelink::documents::nativePath(documentFolder(path));
 }
 
 QString storedBrickPath(const QString& brick, const QString& documentPath, const QString& programFolder)

@@ -17,6 +17,11 @@ namespace messageediting {
 // "\"), or the empty folder for a bare name.
 QString documentFolder(const QString& documentPath);
 
+// What a bricks wall shows of a brick: the file name part of its path (all of
+// "None"), and the folder part in the native form (its hint).
+QString fileNamePart(const QString& path);
+QString folderPart(const QString& path);
+
 // brick: the brick's full path; documentPath: where the document is being
 // written; programFolder: the base of the "." form (the user's suite folder).
 QString storedBrickPath(const QString& brick, const QString& documentPath, const QString& programFolder);

@@ -23,5 +23,6 @@ using sendwise::core::followCommunicationDialog;
 using sendwise::core::loadCommunicationState;
 using sendwise::core::sendLogFileName;
 using sendwise::core::sendParamsOf;
+using sendwise::core::takeRegisteredPanel;
 
 } // namespace messageediting

@@ -40,9 +40,15 @@ DocumentShell::DocumentShell(EditorProgram program, QString programFolder)
     : m_traits(programTraits(program)), m_programFolder(std::move(programFolder)),
       m_settings(defaultSettings(m_traits, m_programFolder))
 {
+    emptyBricks();
+}
+
+void DocumentShell::emptyBricks()
+{
     shotBricks.fill(docs::kNoBrick);
     shotMarks.fill(kEmptyMark);
     pageBricks = emptyPageBricks();
+    planBricks.fill(docs::kNoBrick);
 }
 
 void DocumentShell::start(const lumiscroll::registry::Key& currentUser, const QStringList& arguments)
@@ -61,10 +67,21 @@ void DocumentShell::start(const lumiscroll::registry::Key& currentUser, const QS
     // Whatever lies there is opened: the open reports anything that is not
     // a regular file (a FIFO, a device) as not found, instead of a new
     // document starting in silence.
-    if (QFileInfo::exists(docs::nativePath(m_documentPath)))
+    if (QFileInfo::exists(docs::nativePath(m_documentPath))) {
         m_startOutcome = openDocument(m_documentPath);
-    else
+        forgetFailedDocument(*m_startOutcome);
+    } else {
         openNewProject();
+    }
+}
+
+void DocumentShell::forgetFailedDocument(const OpenOutcome& outcome)
+{
+    if (m_traits.keepsNameOfFailedOpen || !outcome.error)
+        return;
+    m_documentPath = kUntitled;
+    m_untitled = true;
+    m_modified = false;
 }
 
 lumiscroll::registry::Status DocumentShell::close(const lumiscroll::registry::Key& currentUser)
@@ -104,10 +121,10 @@ void DocumentShell::openNewProject()
     m_documentPath = kUntitled;
     head = DocumentHead{m_traits.newPanelCode};
     applyPanelProperties(false);
-    shotBricks.fill(docs::kNoBrick);
-    shotMarks.fill(kEmptyMark);
-    pageBricks = emptyPageBricks();
-    (void)writeWorkingDataFile(workingDataFile(), newDataPart(program()));
+    emptyBricks();
+    communication.address = 0;
+    if (hasWorkingFiles(program()))
+        (void)writeWorkingDataFile(workingDataFile(), newDataPart(program()));
     loadCommunication();
 }
 
@@ -136,10 +153,9 @@ void DocumentShell::resetDocument()
     panelName.clear();
     threeShotFlag = false;
     multiRowFlag = m_traits.resetMultiRow;
-    communication.address = 0;
-    shotBricks.fill(docs::kNoBrick);
-    shotMarks.fill(kEmptyMark);
-    pageBricks = emptyPageBricks();
+    if (m_traits.resetClearsAddress)
+        communication.address = 0;
+    emptyBricks();
 }
 
 void DocumentShell::takeHead(const wirelink::documents::BrickHeadBase& h)
@@ -180,21 +196,44 @@ void DocumentShell::readPageDocument(const QString& fileString, OpenOutcome& out
     applyPanelProperties(true);
 }
 
+void DocumentShell::readTimePlanDocument(const QString& fileString, OpenOutcome& outcome)
+{
+    docs::TimePlanHead h;
+    const std::int32_t result =
+        readHead(&docs::readTimePlanHead, fileString, m_programFolder, h, outcome.libraryError);
+    takeHead(h);
+    for (std::size_t i = 0; i < planBricks.size(); ++i)
+        planBricks[i] = h.bricks[i].path;
+    if (isHeadFailure(program(), result))
+        raiseForResult(program(), result);
+    // A code the model table does not know is shown, and the plan stays open
+    // with it, without bricks (none can be checked against it).
+    applyPanelProperties(false);
+    if (!lumiscroll::panelModelName(head.panelCode)) {
+        communication.address = 0;
+        planBricks.fill(docs::kNoBrick);
+        outcome.error = ErrorDisplay{kUnknownTimePlanPanel, errorCode, fileString};
+    }
+    loadCommunication();
+}
+
 OpenOutcome DocumentShell::openDocument(const QString& fileString)
 {
     OpenOutcome outcome;
     try {
-        if (program() == EditorProgram::Tickerpad)
-            readShotDocument(fileString, outcome);
-        else
-            readPageDocument(fileString, outcome);
-        raiseForResult(program(), copyDataPart(program(), fileString, workingDataFile()));
+        switch (program()) {
+        case EditorProgram::Tickerpad: readShotDocument(fileString, outcome); break;
+        case EditorProgram::Folionaut: readPageDocument(fileString, outcome); break;
+        case EditorProgram::Schedra: readTimePlanDocument(fileString, outcome); break;
+        }
+        if (hasWorkingFiles(program()))
+            raiseForResult(program(), copyDataPart(program(), fileString, workingDataFile()));
         if (program() == EditorProgram::Folionaut)
             loadCommunication();
     } catch (const DocumentOpenError& e) {
         outcome.error = ErrorDisplay{e.code(), errorCode, e.code() == 1 ? QString() : fileString};
         resetDocument();
-        outcome.answer = program() == EditorProgram::Tickerpad || e.code() == kPageStartIdNotFound;
+        outcome.answer = program() != EditorProgram::Folionaut || e.code() == kPageStartIdNotFound;
     }
     return outcome;
 }
@@ -204,11 +243,24 @@ OpenOutcome DocumentShell::openChosen(const QString& fileString)
     OpenOutcome outcome = openDocument(fileString);
     if (outcome.answer) {
         m_documentPath = fileString;
-        m_settings.documentsFilePath = documentFolder(fileString);
+        if (m_traits.hasDocumentFolder)
+            m_settings.documentsFilePath = documentFolder(fileString);
         m_modified = false;
         m_untitled = false;
+        forgetFailedDocument(outcome);
     }
     return outcome;
+}
+
+QString DocumentShell::documentDialogFolder() const
+{
+    return m_traits.hasDocumentFolder ? m_settings.documentsFilePath : m_dialogFolder;
+}
+
+void DocumentShell::rememberDialogFolder(const QString& folder)
+{
+    if (!m_traits.hasDocumentFolder)
+        m_dialogFolder = folder;
 }
 
 std::optional<QString> DocumentShell::unsavedPrompt(PromptCommand command) const
@@ -219,7 +271,8 @@ std::optional<QString> DocumentShell::unsavedPrompt(PromptCommand command) const
     if (language() == lumiscroll::Language::Slovak)
         return QStringLiteral("Subor ") + quote + m_documentPath + quote + QStringLiteral(" nie je ulozeny.\rUlozit ho?");
     if (command == PromptCommand::Close)
-        return QStringLiteral("File ") + quote + m_documentPath + quote + QStringLiteral(" is not saved.\rSave it?");
+        return QStringLiteral("File ") + quote + m_documentPath + quote + m_traits.unsavedEnglishOnClose +
+               QStringLiteral("\rSave it?");
     return QStringLiteral("File ") + quote + m_documentPath + quote + m_traits.unsavedEnglish +
            QStringLiteral("\r Save it?");
 }
@@ -229,6 +282,14 @@ ShotDocument DocumentShell::shotDocument() const
     ShotDocument doc;
     doc.head = head;
     doc.bricks = shotBricks;
+    return doc;
+}
+
+TimePlanDocument DocumentShell::timePlanDocument() const
+{
+    TimePlanDocument doc;
+    doc.head = head;
+    doc.bricks = planBricks;
     return doc;
 }
 
@@ -243,13 +304,22 @@ PageDocument DocumentShell::pageDocument() const
 
 bool DocumentShell::saveTo(const QString& fileString) const
 {
-    if (program() == EditorProgram::Tickerpad)
-        return saveShotFile(fileString, shotDocument(), communication.currentPanelName, m_programFolder, workingDataFile());
-    return savePageFile(fileString, pageDocument(), communication.currentPanelName, m_programFolder, workingDataFile());
+    const QString& written = communication.currentPanelName;
+    switch (program()) {
+    case EditorProgram::Tickerpad:
+        return saveShotFile(fileString, shotDocument(), written, m_programFolder, workingDataFile());
+    case EditorProgram::Folionaut:
+        return savePageFile(fileString, pageDocument(), written, m_programFolder, workingDataFile());
+    case EditorProgram::Schedra:
+        return saveBuildFile(fileString, timePlanDocument(), written, m_programFolder);
+    }
+    return false;
 }
 
 QStringList DocumentShell::documentLines(const QString& fileString) const
 {
+    if (!hasWorkingFiles(program()))
+        return {};
     const std::optional<QStringList> dataPart = readWorkingDataFile(workingDataFile());
     if (!dataPart)
         return {};
@@ -300,9 +370,7 @@ void DocumentShell::zoomOut()
 
 QString DocumentShell::documentName() const
 {
-    const qsizetype last =
-        std::max(m_documentPath.lastIndexOf(QLatin1Char('/')), m_documentPath.lastIndexOf(QLatin1Char('\\')));
-    return m_documentPath.mid(last + 1);
+    return fileNamePart(m_documentPath);
 }
 
 QString DocumentShell::caption() const

@@ -1,6 +1,6 @@
 #pragma once
-// The document shell of the shot editor and the page editor, without any
-// window: the one open document, its flags and name, New, Open, Save,
+// The document shell of the shot editor, the page editor and the time plan
+// builder, without any window: the one open document, its flags and name, New, Open, Save,
 // Save As and Close with their prompts, the open routine that reads the
 // document's head and resets the document when that fails, and the settings
 // read at start and written at close. The window shows what the shell
@@ -11,6 +11,7 @@
 #include "message_editing/core/pagedocument.h"
 #include "message_editing/core/shellsettings.h"
 #include "message_editing/core/shotdocument.h"
+#include "message_editing/core/timeplandocument.h"
 #include "message_editing/core/workingfiles.h"
 
 #include "common/language.h"
@@ -88,7 +89,8 @@ public:
     SaveOutcome saveAs(const QString& chosen);
     // Writes the document to fileString without touching the flags.
     bool saveTo(const QString& fileString) const;
-    // Rewrites the send copy before a send or simulation.
+    // Rewrites the send copy before a send or simulation (false for a
+    // program without one).
     bool writeSendCopyFile() const;
 
     QString caption() const;
@@ -111,6 +113,12 @@ public:
 
     // The program's own "Communicate" key.
     QString communicateKey() const;
+
+    // Where the Open and Save dialogs start, and the folder a dialog ended
+    // in (kept for this run only by a program without a document folder
+    // value).
+    QString documentDialogFolder() const;
+    void rememberDialogFolder(const QString& folder);
 
     // --- state ---
     const QString& documentPath() const { return m_documentPath; }
@@ -141,6 +149,9 @@ public:
     std::int32_t rows = 3;
     std::int32_t brickSets = 1;
     PageBrickTable pageBricks{};
+    // Time plan builder: shots 1-3, pictures 1-3, user fonts 1-3 (full
+    // paths or "None").
+    std::array<QString, kTimePlanBrickCount> planBricks{};
 
 private:
     void applyPanelProperties(bool raiseWhenUnknown);
@@ -149,8 +160,12 @@ private:
     void takeHead(const wirelink::documents::BrickHeadBase& h);
     void readShotDocument(const QString& fileString, OpenOutcome& outcome);
     void readPageDocument(const QString& fileString, OpenOutcome& outcome);
+    void readTimePlanDocument(const QString& fileString, OpenOutcome& outcome);
+    void forgetFailedDocument(const OpenOutcome& outcome);
+    void emptyBricks();
     ShotDocument shotDocument() const;
     PageDocument pageDocument() const;
+    TimePlanDocument timePlanDocument() const;
     QStringList documentLines(const QString& fileString) const;
 
     const ProgramTraits& m_traits;
@@ -162,6 +177,7 @@ private:
     std::int32_t m_counter = 0;
     std::optional<OpenOutcome> m_startOutcome;
     std::optional<lumiscroll::registry::Key> m_currentUser;
+    QString m_dialogFolder;
 };
 
 } // namespace messageediting

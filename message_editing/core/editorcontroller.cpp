@@ -97,6 +97,79 @@ void EditorController::panelRegistry()
     m_commands.panelRegistry(m_shell.communication, m_shell.head.panelCode, languageIndex(), m_shell.errorCode);
 }
 
+void EditorController::startSimulator()
+{
+    startProgram(suiteProgram(m_environment.programsFolder, lumiscroll::SuiteProgram::Mirage),
+                 {m_shell.sendCopyFile(), QStringLiteral("/z:") + QString::number(m_shell.settings().simulZoom)});
+}
+
+bool EditorController::writeSendCopy()
+{
+    if (m_shell.writeSendCopyFile())
+        return true;
+    m_window.warning(lumiscroll::pick(language(), QStringLiteral("The send copy could not be written: "),
+                                      QStringLiteral("Kopiu na odoslanie sa nepodarilo zapisat: ")) +
+                     wirelink::documents::nativePath(m_shell.sendCopyFile()));
+    return false;
+}
+
+std::optional<QString> EditorController::chooseFittingFile(const FileDialogRequest& dialog,
+                                                           const std::function<std::int32_t(const QString&)>& check)
+{
+    for (;;) {
+        std::optional<QString> file = m_window.chooseFile(dialog);
+        if (!file)
+            return std::nullopt;
+        const std::int32_t code = check(*file);
+        if (code == 0)
+            return file;
+        takeCheckDetail();
+        showError(code, m_shell.errorCode, {*file, QString(), QString(), QString()});
+    }
+}
+
+bool EditorController::editBrickSlots(std::array<QString, 9>& slots, bool shotsVisible)
+{
+    EditBricksRequest request;
+    request.slots = slots;
+    request.panelCode = m_shell.head.panelCode;
+    request.reserved = 0;
+    request.shotsVisible = shotsVisible;
+    request.root = lumiscroll::registry::Root::CurrentUser;
+    request.registryKey = kSuiteSettingsKey;
+    request.modified = false;
+    request.language = languageIndex();
+    m_window.editBricks(request, m_shell.errorCode);
+    if (request.modified)
+        slots = request.slots;
+    return request.modified;
+}
+
+std::int32_t EditorController::choosePanelModel()
+{
+    std::int32_t code = m_shell.head.panelCode;
+    ModelDialogRequest request;
+    request.reserved = 0;
+    request.catalogOnly = false;
+    request.root = lumiscroll::registry::Root::CurrentUser;
+    request.panelModelsKey = m_shell.traits().settingsKey + QStringLiteral("\\PanelModels");
+    request.progDir = m_shell.programFolder();
+    request.language = languageIndex();
+    m_window.selectPanelModel(code, request, m_shell.errorCode);
+    return code;
+}
+
+void EditorController::takeCheckDetail()
+{
+    m_shell.errorCode = m_window.progressPosition();
+}
+
+void EditorController::reportUnknownModel(std::int32_t code)
+{
+    m_shell.communication.address = 0;
+    showError(code, m_shell.errorCode, {QStringLiteral("in catalog file"), QString(), QString(), QString()});
+}
+
 void EditorController::startProgram(const QString& program, const QStringList& arguments)
 {
     const std::optional<ProgramStart> start = programStart(program, arguments, m_shell.programFolder());

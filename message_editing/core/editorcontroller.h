@@ -20,6 +20,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 namespace messageediting {
 
@@ -77,8 +79,33 @@ public:
     void showError(std::int32_t code, std::int32_t detail, const std::array<QString, 4>& texts);
     // Starts program without waiting, or tells the operator why it cannot.
     void startProgram(const QString& program, const QStringList& arguments);
+    // The simulator on the send copy, with the zoom of the settings.
+    void startSimulator();
     // A warning box with OK.
     void warn(const QString& text) { m_window.warning(text); }
+    // Rewrites the send copy before a send or simulation (a stale one would
+    // send something other than the window shows); tells the operator and
+    // answers false when it cannot.
+    bool writeSendCopy();
+
+    // The brick dialog again and again until the chosen file fits (check
+    // answers 0) or the dialog is cancelled (nothing). A file that does not
+    // fit is shown with the check's code.
+    std::optional<QString> chooseFittingFile(const FileDialogRequest& dialog,
+                                             const std::function<std::int32_t(const QString&)>& check);
+    // The brick dialog on the nine slots of a single-row document (shots
+    // 1-3, pictures 1-3, user fonts 1-3); true when it changed them.
+    bool editBrickSlots(std::array<QString, 9>& slots, bool shotsVisible);
+    // The model dialog on the document's panel code, with the program's
+    // "PanelModels" key; the code chosen (the same when nothing changed).
+    std::int32_t choosePanelModel();
+    // After a check that failed: its detail from the progress state, kept
+    // as the error code.
+    void takeCheckDetail();
+    // After the choice of a code the model table does not know: no address,
+    // and the program's error code (261 in the message editors) "in catalog
+    // file".
+    void reportUnknownModel(std::int32_t code = 261);
 
 protected:
     // The document was set up anew or read (dataRead: its lists can be

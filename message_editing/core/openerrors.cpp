@@ -8,9 +8,25 @@ bool isTickerpad(EditorProgram program)
     return program == EditorProgram::Tickerpad;
 }
 
-QString ofProgram(EditorProgram program, const char* shot, const char* page)
+// The text of the program's document kind: shots, pages, time plans.
+QString ofProgram(EditorProgram program, const char* shot, const char* page, const char* plan)
 {
-    return QString::fromUtf8(isTickerpad(program) ? shot : page);
+    switch (program) {
+    case EditorProgram::Tickerpad: return QString::fromUtf8(shot);
+    case EditorProgram::Folionaut: return QString::fromUtf8(page);
+    case EditorProgram::Schedra: return QString::fromUtf8(plan);
+    }
+    return {};
+}
+
+std::int32_t damagedCode(EditorProgram program)
+{
+    switch (program) {
+    case EditorProgram::Tickerpad: return 257;
+    case EditorProgram::Folionaut: return 350;
+    case EditorProgram::Schedra: return 65;
+    }
+    return 1;
 }
 
 } // namespace
@@ -26,9 +42,11 @@ QString DocumentOpenError::text(lumiscroll::Language language) const
 }
 
 EUnSpecificError::EUnSpecificError(EditorProgram p)
-    : DocumentOpenError(1, ofProgram(p, "Unspecific error of Shot file.", "Unspecific error of MultiLine Shot file."),
-                        ofProgram(p, "Nespecifikovana chyba Shot suboru.",
-                                  "Nespecifikovana chyba MultiLine Shot suboru."))
+    : DocumentOpenError(1,
+                        ofProgram(p, "Unspecific error of Shot file.", "Unspecific error of MultiLine Shot file.",
+                                  "Unspecific error of TiemPlan file."),
+                        ofProgram(p, "Nespecifikovana chyba Shot suboru.", "Nespecifikovana chyba MultiLine Shot suboru.",
+                                  "Nespecifikovana chyba TimePlan suboru."))
 {
 }
 
@@ -39,16 +57,18 @@ EShotFileNotFound::EShotFileNotFound()
 }
 
 EFileIsDamaged::EFileIsDamaged(EditorProgram p)
-    : DocumentOpenError(isTickerpad(p) ? 257 : 350,
-                        ofProgram(p, "Shot file is damaged.", "MultiLine Shot file is damaged."),
-                        ofProgram(p, "Shot subor je poskodeny.", "MultiLine Shot subor je poskodeny."))
+    : DocumentOpenError(damagedCode(p),
+                        ofProgram(p, "Shot file is damaged.", "MultiLine Shot file is damaged.",
+                                  "TimePlan file is damaged."),
+                        ofProgram(p, "Shot subor je poskodeny.", "MultiLine Shot subor je poskodeny.",
+                                  "TimePlan subor je poskodeny."))
 {
 }
 
 EUncorrectShotFileVersion::EUncorrectShotFileVersion(EditorProgram p)
     : DocumentOpenError(isTickerpad(p) ? 258 : 351,
-                        ofProgram(p, "Uncorrect version of Shot file.", "Uncorrect version of MultiLine Shot file."),
-                        ofProgram(p, "Nekorektna verzia Shot suboru.", "Nekorektna verzia MultiLine Shot suboru."))
+                        ofProgram(p, "Uncorrect version of Shot file.", "Uncorrect version of MultiLine Shot file.", ""),
+                        ofProgram(p, "Nekorektna verzia Shot suboru.", "Nekorektna verzia MultiLine Shot suboru.", ""))
 {
 }
 
@@ -107,8 +127,33 @@ EMLShotStartIDNotFound::EMLShotStartIDNotFound()
 {
 }
 
+ETimePlanFileNotFound::ETimePlanFileNotFound()
+    : DocumentOpenError(64, QStringLiteral("TimePlan file not found."), QStringLiteral("Nenajdeny TimePlan subor."))
+{
+}
+
+EUncorrectTimePlanFileVersion::EUncorrectTimePlanFileVersion()
+    : DocumentOpenError(67, QStringLiteral("Uncorrect version of TimePlan file."),
+                        QStringLiteral("Nekorektna verzia TimePlan suboru."))
+{
+}
+
+ETooOldTimePlanFileVersion::ETooOldTimePlanFileVersion()
+    : DocumentOpenError(68, QStringLiteral("Too old version of TimePlan file."),
+                        QStringLiteral("Prilis stara verzia TimePlan suboru."))
+{
+}
+
+EUncorrectPanelCodeInTimePlanFile::EUncorrectPanelCodeInTimePlanFile()
+    : DocumentOpenError(kUnknownTimePlanPanel, QStringLiteral("Uncorrect panel code in TimePlan file."),
+                        QStringLiteral("Nekorektny kod panelu v TiemPlan subore."))
+{
+}
+
 bool isHeadFailure(EditorProgram program, std::int32_t code)
 {
+    if (program == EditorProgram::Schedra)
+        return code == 1 || code == 64 || code == 65 || code == 67 || code == 68 || code == kUnknownTimePlanPanel;
     if (isTickerpad(program))
         return code == 1 || code == 256 || code == 257 || code == 258 || code == 260 || code == 261;
     return code == 1 || (code >= 350 && code <= 354);
@@ -116,6 +161,17 @@ bool isHeadFailure(EditorProgram program, std::int32_t code)
 
 void raiseForResult(EditorProgram program, std::int32_t code)
 {
+    if (program == EditorProgram::Schedra) {
+        switch (code) {
+        case 1: throw EUnSpecificError(program);
+        case 64: throw ETimePlanFileNotFound();
+        case 65: throw EFileIsDamaged(program);
+        case 67: throw EUncorrectTimePlanFileVersion();
+        case 68: throw ETooOldTimePlanFileVersion();
+        case kUnknownTimePlanPanel: throw EUncorrectPanelCodeInTimePlanFile();
+        default: return;
+        }
+    }
     if (isTickerpad(program)) {
         switch (code) {
         case 1: throw EUnSpecificError(program);

@@ -29,6 +29,9 @@ private:
     QByteArray m_what;
 };
 
+// The code a time plan's unknown panel code is shown with.
+inline constexpr std::int32_t kUnknownTimePlanPanel = 69;
+
 // Named as the programs name them; the program decides the texts where the
 // shot and page editors differ.
 class EUnSpecificError : public DocumentOpenError {
@@ -84,6 +87,24 @@ public:
 class EMLShotStartIDNotFound : public DocumentOpenError {
 public:
     EMLShotStartIDNotFound();
+};
+
+// The time plan builder's.
+class ETimePlanFileNotFound : public DocumentOpenError {
+public:
+    ETimePlanFileNotFound();
+};
+class EUncorrectTimePlanFileVersion : public DocumentOpenError {
+public:
+    EUncorrectTimePlanFileVersion();
+};
+class ETooOldTimePlanFileVersion : public DocumentOpenError {
+public:
+    ETooOldTimePlanFileVersion();
+};
+class EUncorrectPanelCodeInTimePlanFile : public DocumentOpenError {
+public:
+    EUncorrectPanelCodeInTimePlanFile();
 };
 
 // True for the head readers' results that the program's open routine treats

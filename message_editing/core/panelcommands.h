@@ -7,6 +7,8 @@
 
 #include "message_editing/core/communicationstate.h"
 
+#include "shared_dialogs/core/multirowsend.h"
+
 #include "common/errorproc.h"
 #include "platform/registry/registry.h"
 
@@ -17,6 +19,8 @@
 #include <functional>
 
 namespace messageediting {
+
+using sendwise::core::MLSendAllParams;
 
 // Where a panel command goes, and how the library may ask for another
 // target, in the order the library takes them.
@@ -99,6 +103,7 @@ class PanelLibrary {
 public:
     virtual ~PanelLibrary() = default;
     virtual std::int32_t sendAll(const SendAllParams& params) = 0;
+    virtual std::int32_t sendShotAll(const QString& file, std::int32_t slot, const SendAllParams& rest) = 0;
     virtual std::int32_t sendPictureAll(const QString& file, std::int32_t slot, const SendAllParams& rest) = 0;
     virtual std::int32_t sendFontAll(const QString& file, std::int32_t slot, const SendAllParams& rest) = 0;
     virtual std::int32_t sendSynchroAll(const SynchroRequest& request, std::int32_t& errorCode) = 0;
@@ -107,6 +112,8 @@ public:
     virtual std::int32_t sendTimeDate(const TimeDateRequest& request) = 0;
     virtual void setCommunicateOption(const CommunicationDialogRequest& request, std::int32_t& errorCode) = 0;
     virtual void editPanelRegistry(const PanelRegistryRequest& request, std::int32_t& errorCode) = 0;
+    // The multi-row send of a page document.
+    virtual std::int32_t mlSendAll(const MLSendAllParams& params) = 0;
 };
 
 // What a program's panel commands work on.

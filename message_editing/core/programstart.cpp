@@ -3,7 +3,6 @@
 #include "panel_link/documents/brickpath.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 namespace messageediting {
 
@@ -20,25 +19,6 @@ QString readProgramLink(const lumiscroll::registry::Key& currentUser, const QStr
         return fallback;
     const std::optional<QString> stored = key->readString(valueName);
     return stored ? wirelink::documents::nativePath(*stored) : fallback;
-}
-
-std::optional<ProgramStart> programStart(const QString& program, QStringList arguments,
-                                         const QString& workingFolder)
-{
-    const QFileInfo info(program);
-    if (program.isEmpty() || !info.isFile() || !info.isExecutable())
-        return std::nullopt;
-    return ProgramStart{info.absoluteFilePath(), std::move(arguments), workingFolder};
-}
-
-QString programNotStartedText(const QString& program, lumiscroll::Language language)
-{
-    const QChar quote = u'"';
-    return lumiscroll::pick(language,
-                            QStringLiteral("The program ") + quote + program + quote +
-                                QStringLiteral(" cannot be started: it is not an executable file."),
-                            QStringLiteral("Program ") + quote + program + quote +
-                                QStringLiteral(" nie je mozne spustit: nie je to spustitelny subor."));
 }
 
 } // namespace messageediting

@@ -32,11 +32,9 @@ QString suiteProgram(const QString& programsFolder, lumiscroll::SuiteProgram pro
 QString readProgramLink(const lumiscroll::registry::Key& currentUser, const QString& valueName,
                         const QString& fallback);
 
-// The start of program, or nothing when program names no executable file.
-std::optional<ProgramStart> programStart(const QString& program, QStringList arguments,
-                                         const QString& workingFolder);
-
-// What the operator is told when a program cannot be started.
-QString programNotStartedText(const QString& program, lumiscroll::Language language);
+// The start of program, or nothing when program names no executable file,
+// and what the operator is told then (common/suiteprograms.h).
+using lumiscroll::programNotStartedText;
+using lumiscroll::programStart;
 
 } // namespace messageediting

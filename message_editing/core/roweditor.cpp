@@ -72,7 +72,7 @@ bool RowEditor::paste()
     if (!data)
         return false;
     std::optional<QStringList> lines = decodeClipboardBlock(*data);
-    if (!lines || lines->isEmpty())
+    if (!lines || lines->isEmpty() || !acceptsPastedLines(*lines))
         return false;
     const EditTarget t = target();
     m_library.insert(*lines, t.workingFile, false, m_position, t.messages);

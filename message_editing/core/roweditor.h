@@ -67,6 +67,9 @@ protected:
     // where it was (within the new lists) and sets the position from it.
     virtual void refill() = 0;
     void setPosition(std::int32_t position) { m_position = position; }
+    // Whether the lines of a clipboard block (whose format was checked) make
+    // a block this editor may insert into its data part.
+    virtual bool acceptsPastedLines(const QStringList&) const { return true; }
     EditTarget target() const { return m_target(); }
     BlockLibrary& library() { return m_library; }
 

@@ -29,31 +29,72 @@ void readBool(const Key& key, const QString& name, bool& value)
 
 const ProgramTraits& programTraits(EditorProgram program)
 {
-    static const ProgramTraits tickerpad{EditorProgram::Tickerpad,
-                                         QStringLiteral("Tickerpad - "),
-                                         QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Tickerpad\\3.25"),
-                                         QStringLiteral("ShotsFilePath"),
-                                         4399175,
-                                         QStringLiteral("TMS 1120 C"),
-                                         QStringLiteral("No Autonomy"),
-                                         false,
-                                         QStringLiteral(" is not saved."),
-                                         660,
-                                         343,
-                                         true};
-    static const ProgramTraits folionaut{EditorProgram::Folionaut,
-                                         QStringLiteral("Folionaut - "),
-                                         QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Folionaut\\3.25"),
-                                         QStringLiteral("MLShotsFilePath"),
-                                         1075028167,
-                                         QStringLiteral("DNF 0307 RH"),
-                                         QStringLiteral("Autonomy"),
-                                         true,
-                                         QStringLiteral(" not is saved."),
-                                         720,
-                                         246,
-                                         false};
-    return program == EditorProgram::Tickerpad ? tickerpad : folionaut;
+    static const ProgramTraits tickerpad{
+        .program = EditorProgram::Tickerpad,
+        .captionPrefix = QStringLiteral("Tickerpad - "),
+        .settingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Tickerpad\\3.25"),
+        .documentFolderValue = QStringLiteral("ShotsFilePath"),
+        .newPanelCode = 4399175,
+        .fallbackModel = QStringLiteral("TMS 1120 C"),
+        .resetAutonomy = QStringLiteral("No Autonomy"),
+        .resetMultiRow = false,
+        .unsavedEnglish = QStringLiteral(" is not saved."),
+        .unsavedEnglishOnClose = QStringLiteral(" is not saved."),
+        .minimumWidth = 660,
+        .minimumHeight = 343,
+        .remembersBricksBar = true,
+        .remembersSimulZoom = true,
+        .hasDocumentFolder = true,
+        .keepsNameOfFailedOpen = true,
+        .resetClearsAddress = true,
+        .defaultLastFile = QStringLiteral("Untitled"),
+    };
+    static const ProgramTraits folionaut{
+        .program = EditorProgram::Folionaut,
+        .captionPrefix = QStringLiteral("Folionaut - "),
+        .settingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Folionaut\\3.25"),
+        .documentFolderValue = QStringLiteral("MLShotsFilePath"),
+        .newPanelCode = 1075028167,
+        .fallbackModel = QStringLiteral("DNF 0307 RH"),
+        .resetAutonomy = QStringLiteral("Autonomy"),
+        .resetMultiRow = true,
+        .unsavedEnglish = QStringLiteral(" not is saved."),
+        .unsavedEnglishOnClose = QStringLiteral(" is not saved."),
+        .minimumWidth = 720,
+        .minimumHeight = 246,
+        .remembersBricksBar = false,
+        .remembersSimulZoom = true,
+        .hasDocumentFolder = true,
+        .keepsNameOfFailedOpen = true,
+        .resetClearsAddress = true,
+        .defaultLastFile = QStringLiteral("Untitled"),
+    };
+    static const ProgramTraits schedra{
+        .program = EditorProgram::Schedra,
+        .captionPrefix = QStringLiteral("Schedra - "),
+        .settingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Schedra\\3.25"),
+        .documentFolderValue = QStringLiteral("ShotsFilePath"),
+        .newPanelCode = 4399175,
+        .fallbackModel = QStringLiteral("TMS 1120 C"),
+        .resetAutonomy = QStringLiteral("No Autonomy"),
+        .resetMultiRow = false,
+        .unsavedEnglish = QStringLiteral(" not is saved."),
+        .unsavedEnglishOnClose = QStringLiteral(" not is saved."),
+        .minimumWidth = 710,
+        .minimumHeight = 369,
+        .remembersBricksBar = true,
+        .remembersSimulZoom = false,
+        .hasDocumentFolder = false,
+        .keepsNameOfFailedOpen = false,
+        .resetClearsAddress = false,
+        .defaultLastFile = QString(),
+    };
+    switch (program) {
+    case EditorProgram::Tickerpad: return tickerpad;
+    case EditorProgram::Folionaut: return folionaut;
+    case EditorProgram::Schedra: return schedra;
+    }
+    return tickerpad;
 }
 
 QString programCommunicateKey(EditorProgram program)
@@ -64,6 +105,7 @@ QString programCommunicateKey(EditorProgram program)
 ShellSettings defaultSettings(const ProgramTraits& traits, const QString& programFolder)
 {
     ShellSettings settings;
+    settings.lastFile = traits.defaultLastFile;
     settings.mainFormWidth = traits.minimumWidth;
     settings.mainFormHeight = traits.minimumHeight;
     settings.picturesFilePath = programFolder;
@@ -92,7 +134,8 @@ bool readShellSettings(const Key& currentUser, const ProgramTraits& traits, Shel
     readString(key, QStringLiteral("PicturesFilePath"), s.picturesFilePath);
     readString(key, QStringLiteral("FontsFilePath"), s.fontsFilePath);
     readString(key, traits.documentFolderValue, s.documentsFilePath);
-    readInt(key, QStringLiteral("SimulZoom"), s.simulZoom);
+    if (traits.remembersSimulZoom)
+        readInt(key, QStringLiteral("SimulZoom"), s.simulZoom);
     return true;
 }
 
@@ -120,7 +163,8 @@ Status writeShellSettings(const Key& currentUser, const ProgramTraits& traits, c
     keep(key.writeString(QStringLiteral("PicturesFilePath"), s.picturesFilePath));
     keep(key.writeString(QStringLiteral("FontsFilePath"), s.fontsFilePath));
     keep(key.writeString(traits.documentFolderValue, s.documentsFilePath));
-    keep(key.writeInt32(QStringLiteral("SimulZoom"), s.simulZoom));
+    if (traits.remembersSimulZoom)
+        keep(key.writeInt32(QStringLiteral("SimulZoom"), s.simulZoom));
     return first;
 }
 

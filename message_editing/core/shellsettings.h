@@ -23,9 +23,25 @@ struct ProgramTraits {
     bool resetMultiRow;
     // English part of the New and Open prompt after the path's closing quote.
     QString unsavedEnglish;
+    // The same part of the prompt when the window closes.
+    QString unsavedEnglishOnClose;
     int minimumWidth;
     int minimumHeight;
     bool remembersBricksBar;
+    bool remembersSimulZoom;
+    // The document folder value is where the Open and Save dialogs start and
+    // follows the documents opened; without it (the time plan builder, whose
+    // folder value is the shot bricks' folder) the dialogs keep the folder
+    // they were last in.
+    bool hasDocumentFolder;
+    // Whether an open that failed leaves the reset document under the chosen
+    // file's name. The time plan builder leaves an untitled plan instead, so
+    // that a Save never writes the empty plan over the file it could not read.
+    bool keepsNameOfFailedOpen;
+    // Whether the reset after a failed open points the panel commands at
+    // address 0 until the communication state is loaded again.
+    bool resetClearsAddress;
+    QString defaultLastFile;
 };
 
 const ProgramTraits& programTraits(EditorProgram program);
@@ -37,14 +53,14 @@ struct ShellSettings {
     QString lastFile = QStringLiteral("Untitled");
     bool toolBar = true;
     bool statusBar = true;
-    bool bricksBar = true; // shot editor only
+    bool bricksBar = true; // shot editor and time plan builder
     std::int32_t language = 0;
     std::int32_t mainWindowState = 0;
     std::int32_t mainFormWidth = 0;
     std::int32_t mainFormHeight = 0;
     QString picturesFilePath;
     QString fontsFilePath;
-    QString documentsFilePath; // ShotsFilePath or MLShotsFilePath
+    QString documentsFilePath; // ShotsFilePath or MLShotsFilePath (the time plan builder: the shot bricks')
     std::int32_t simulZoom = 2;
 
     bool operator==(const ShellSettings&) const = default;

@@ -20,21 +20,6 @@ const std::array<QString, 6> kSlotCaptions{
     QStringLiteral("User Font 1"), QStringLiteral("User Font 2"), QStringLiteral("User Font 3"),
 };
 
-qsizetype lastSeparator(const QString& path)
-{
-    return std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
-}
-
-QString fileNamePart(const QString& path)
-{
-    return path.mid(lastSeparator(path) + 1);
-}
-
-QString folderPart(const QString& path)
-{
-    return docs::nativePath(path.left(lastSeparator(path) + 1));
-}
-
 QString multiRowRefused(lumiscroll::Language language)
 {
     return lumiscroll::pick(language,
@@ -42,13 +27,6 @@ QString multiRowRefused(lumiscroll::Language language)
                                            "Choose panel with height 8 or 10 points."),
                             QStringLiteral("V Tickerpade nie je mozne zvolit viacriadkovy panel.\r"
                                            "Zvolte prosim panel s vyskou 8 alebo 10 bodov."));
-}
-
-QString sendCopyNotWritten(const QString& path, lumiscroll::Language language)
-{
-    return lumiscroll::pick(language, QStringLiteral("The send copy could not be written: "),
-                            QStringLiteral("Kopiu na odoslanie sa nepodarilo zapisat: ")) +
-           docs::nativePath(path);
 }
 
 } // namespace
@@ -182,24 +160,16 @@ void ShotWindow::changeBrick()
 {
     DocumentShell& s = shell();
     const bool picture = isPictureSlot(m_selectedBrick);
-    // Until a file fits the panel or the user cancels.
-    for (;;) {
-        const std::optional<QString> file = window().chooseFile(m_brickDialog);
-        if (!file)
-            return;
-        const std::int32_t code = picture ? window().checkPicture(*file, s.head.panelCode, false)
-                                          : window().checkFont(*file, s.head.panelCode);
-        if (code != 0) {
-            s.errorCode = window().progressPosition();
-            showError(code, s.errorCode, {*file, QString(), QString(), QString()});
-            continue;
-        }
-        selectedPath() = *file;
-        (picture ? s.settings().picturesFilePath : s.settings().fontsFilePath) = documentFolder(*file);
-        buildBricksWall();
-        s.markModified();
+    const std::optional<QString> file = chooseFittingFile(m_brickDialog, [&](const QString& chosen) {
+        return picture ? window().checkPicture(chosen, s.head.panelCode, false)
+                       : window().checkFont(chosen, s.head.panelCode);
+    });
+    if (!file)
         return;
-    }
+    selectedPath() = *file;
+    (picture ? s.settings().picturesFilePath : s.settings().fontsFilePath) = documentFolder(*file);
+    buildBricksWall();
+    s.markModified();
 }
 
 void ShotWindow::removeBrick()
@@ -232,20 +202,12 @@ void ShotWindow::sendBrick()
 void ShotWindow::editBricks()
 {
     DocumentShell& s = shell();
-    EditBricksRequest request;
-    request.slots.fill(docs::kNoBrick);
-    std::copy(s.shotBricks.begin(), s.shotBricks.end(), request.slots.begin() + 3);
-    request.panelCode = s.head.panelCode;
-    request.reserved = 0;
-    request.shotsVisible = false;
-    request.root = lumiscroll::registry::Root::CurrentUser;
-    request.registryKey = kSuiteSettingsKey;
-    request.modified = false;
-    request.language = languageIndex();
-    window().editBricks(request, s.errorCode);
-    if (!request.modified)
+    std::array<QString, 9> slots;
+    slots.fill(docs::kNoBrick);
+    std::copy(s.shotBricks.begin(), s.shotBricks.end(), slots.begin() + 3);
+    if (!editBrickSlots(slots, false))
         return;
-    std::copy(request.slots.begin() + 3, request.slots.end(), s.shotBricks.begin());
+    std::copy(slots.begin() + 3, slots.end(), s.shotBricks.begin());
     buildBricksWall();
     s.markModified();
 }
@@ -253,11 +215,8 @@ void ShotWindow::editBricks()
 std::optional<std::int32_t> ShotWindow::send(DocumentSend kind)
 {
     DocumentShell& s = shell();
-    // A stale send copy would send something other than the window shows.
-    if (kind != DocumentSend::Bricks && !s.writeSendCopyFile()) {
-        window().warning(sendCopyNotWritten(s.sendCopyFile(), language()));
+    if (kind != DocumentSend::Bricks && !writeSendCopy())
         return std::nullopt;
-    }
     SendAllParams params = sendParams();
     sendwise::core::BrickSlots& slots = params.Bricks;
     if (kind != DocumentSend::Bricks)
@@ -273,8 +232,7 @@ std::optional<std::int32_t> ShotWindow::send(DocumentSend kind)
     params.Send = kind != DocumentSend::Simulate;
     const std::int32_t result = panels().sendAll(params);
     if (kind == DocumentSend::Simulate && result == 0)
-        startProgram(suiteProgram(environment().programsFolder, lumiscroll::SuiteProgram::Mirage),
-                     {s.sendCopyFile(), QStringLiteral("/z:") + QString::number(s.settings().simulZoom)});
+        startSimulator();
     return result;
 }
 
@@ -282,21 +240,12 @@ void ShotWindow::chooseModel()
 {
     DocumentShell& s = shell();
     const std::int32_t remembered = s.head.panelCode;
-    std::int32_t code = remembered;
-    ModelDialogRequest request;
-    request.reserved = 0;
-    request.catalogOnly = false;
-    request.root = lumiscroll::registry::Root::CurrentUser;
-    request.panelModelsKey = s.traits().settingsKey + QStringLiteral("\\PanelModels");
-    request.progDir = s.programFolder();
-    request.language = languageIndex();
-    window().selectPanelModel(code, request, s.errorCode);
+    const std::int32_t code = choosePanelModel();
     if (code == remembered)
         return;
     if (!s.setPanelCode(code)) {
-        s.communication.address = 0;
         s.shotBricks.fill(docs::kNoBrick);
-        showError(261, s.errorCode, {QStringLiteral("in catalog file"), QString(), QString(), QString()});
+        reportUnknownModel();
     } else if (s.multiRowFlag) {
         s.setPanelCode(remembered);
         window().warning(multiRowRefused(language()));

@@ -101,8 +101,4 @@ private:
     QString m_pixelsmithLink;
 };
 
-// The brick dialog's filters.
-inline const QString kPictureFilter = QStringLiteral("Picture File type [*.pct]|*.pct|All files [*.*]|*.*");
-inline const QString kFontFilter = QStringLiteral("Font File type [*.fbm]|*.fbm|All files [*.*]|*.*");
-
 } // namespace messageediting

@@ -10,6 +10,7 @@
 #include "platform/registry/registry.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -49,6 +50,23 @@ struct EditBricksRequest {
     std::int32_t language = 0;
 };
 
+// The six slots of each row of a page document (pictures 1-3, fonts 1-3),
+// in and out.
+struct PageBricksRequest {
+    QStringList bricks;
+    std::int32_t rowCount = 0;
+    std::int32_t brickSets = 1;
+    std::int32_t currentRow = 1;
+    std::int32_t reserved = 1;
+    std::int32_t panelCode = 0;
+    std::int32_t reserved2 = 0;
+    bool fontsToo = false;
+    lumiscroll::registry::Root root = lumiscroll::registry::Root::CurrentUser;
+    QString registryKey;
+    bool modified = false;
+    std::int32_t language = 0;
+};
+
 // An open dialog for a brick: filter, file name, initial folder.
 struct FileDialogRequest {
     QString filter;
@@ -57,6 +75,11 @@ struct FileDialogRequest {
     bool operator==(const FileDialogRequest&) const = default;
 };
 
+// The brick dialogs' filters.
+inline const QString kShotFilter = QStringLiteral("Shot File type [*.sht]|*.sht|All files [*.*]|*.*");
+inline const QString kPictureFilter = QStringLiteral("Picture File type [*.pct]|*.pct|All files [*.*]|*.*");
+inline const QString kFontFilter = QStringLiteral("Font File type [*.fbm]|*.fbm|All files [*.*]|*.*");
+
 class WindowLibrary {
 public:
     virtual ~WindowLibrary() = default;
@@ -64,6 +87,7 @@ public:
     // Wirelink's single-file checks (0 when the file fits the panel).
     virtual std::int32_t checkPicture(const QString& file, std::int32_t panelCode, bool rowMode) = 0;
     virtual std::int32_t checkFont(const QString& file, std::int32_t panelCode) = 0;
+    virtual std::int32_t checkShot(const QString& file, std::int32_t panelCode) = 0;
     // GetProgressCnt's position output (the detail of a check's failure).
     virtual std::int32_t progressPosition() = 0;
     // SelectPanelModel: the chosen code in panelCode.
@@ -77,6 +101,8 @@ public:
     virtual void warning(const QString& text) = 0;
     // Starts without waiting; false when it could not.
     virtual bool startProgram(const ProgramStart& start) = 0;
+    // MLEditBricks.
+    virtual void editPageBricks(PageBricksRequest& request, std::int32_t& errorCode) = 0;
 };
 
 } // namespace messageediting

@@ -16,11 +16,6 @@ namespace {
 const QString kTempFileCounterValue = QStringLiteral("TempFileCounter");
 constexpr std::int32_t kLastCounter = 255;
 
-QString programName(EditorProgram program)
-{
-    return program == EditorProgram::Tickerpad ? QStringLiteral("Tickerpad") : QStringLiteral("Folionaut");
-}
-
 void removeIfExists(const QString& path)
 {
     const QFileInfo info(path);
@@ -29,6 +24,21 @@ void removeIfExists(const QString& path)
 }
 
 } // namespace
+
+QString editorProgramName(EditorProgram program)
+{
+    switch (program) {
+    case EditorProgram::Tickerpad: return QStringLiteral("Tickerpad");
+    case EditorProgram::Folionaut: return QStringLiteral("Folionaut");
+    case EditorProgram::Schedra: return QStringLiteral("Schedra");
+    }
+    return {};
+}
+
+bool hasWorkingFiles(EditorProgram program)
+{
+    return program != EditorProgram::Schedra;
+}
 
 QString withCounter(const QString& name, std::int32_t counter)
 {
@@ -39,12 +49,12 @@ QString withCounter(const QString& name, std::int32_t counter)
 
 QString workingDataFileName(EditorProgram program, std::int32_t counter)
 {
-    return withCounter(programName(program) + QStringLiteral(".tmp"), counter);
+    return withCounter(editorProgramName(program) + QStringLiteral(".tmp"), counter);
 }
 
 QString sendCopyFileName(EditorProgram program, std::int32_t counter)
 {
-    return withCounter(programName(program) + QStringLiteral("Send.tmp"), counter);
+    return withCounter(editorProgramName(program) + QStringLiteral("Send.tmp"), counter);
 }
 
 QString workingDataFilePath(EditorProgram program, std::int32_t counter)
@@ -59,6 +69,12 @@ QString sendCopyFilePath(EditorProgram program, std::int32_t counter)
 
 QStringList closingScratchFiles(EditorProgram program, std::int32_t counter)
 {
+    if (program == EditorProgram::Schedra) {
+        QStringList paths{workingDataFilePath(program, counter)};
+        for (const char* name : {"Pl_Shot.tmp", "Pl_Picture.tmp", "Pl_UFont.tmp"})
+            paths.append(lumiscroll::suiteFile(withCounter(QString::fromLatin1(name), counter)));
+        return paths;
+    }
     QStringList paths{workingDataFilePath(program, counter), sendCopyFilePath(program, counter)};
     if (program == EditorProgram::Tickerpad) {
         // The two brick names are built but never written; they are removed

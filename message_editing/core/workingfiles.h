@@ -16,7 +16,17 @@
 
 namespace messageediting {
 
-enum class EditorProgram { Tickerpad, Folionaut };
+// The document editors built on the shared document shell: the shot
+// editor, the page editor and the time plan builder.
+enum class EditorProgram { Tickerpad, Folionaut, Schedra };
+
+// "Tickerpad", "Folionaut", "Schedra": the program's name in its keys and
+// scratch file names.
+QString editorProgramName(EditorProgram program);
+
+// Whether the program keeps its document's data part in a working data file
+// and sends through a send copy (the time plan builder keeps neither).
+bool hasWorkingFiles(EditorProgram program);
 
 // Result codes of creating the working data file from a document.
 inline constexpr std::int32_t kShotFileNotFound = 256;
@@ -35,7 +45,8 @@ QString workingDataFilePath(EditorProgram program, std::int32_t counter);
 QString sendCopyFilePath(EditorProgram program, std::int32_t counter);
 
 // Everything the program deletes (each only when it exists) when its main
-// window closes, the working data file and send copy first.
+// window closes, the working data file and send copy first (the time plan
+// builder: its four scratch names, of which it writes none).
 QStringList closingScratchFiles(EditorProgram program, std::int32_t counter);
 // Deletes them; what is missing is skipped.
 void removeClosingScratchFiles(EditorProgram program, std::int32_t counter);

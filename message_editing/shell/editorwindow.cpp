@@ -1,6 +1,9 @@
 #include "message_editing/shell/editorwindow.h"
 
 #include "message_editing/shell/librarycalls.h"
+#include "message_editing/shell/windowparts.h"
+
+#include "message_editing/core/brickstore.h"
 
 #include "panel_link/documents/brickpath.h"
 #include "sendwise/sendwise.h"
@@ -16,6 +19,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
 
 namespace messageediting {
@@ -36,7 +40,36 @@ int helpTopicOf(const QObject* object)
     return object == nullptr ? 0 : object->property(kHelpTopicProperty).toInt();
 }
 
+const Caption kShellCaptionsWithDiacritics[] = {
+    {"FileMenu", "&File", "&Súbor"},
+    {"EditMenu", "&Edit", "&Edit"},
+    {"ViewMenu", "&View", "&Zobraz"},
+    {"CommunicationMenu", "&Communication", "&Odoslať"},
+    {"SettingMenu", "&Setting", "&Nastavenie"},
+    {"HelpMenu", "&Help", "&Pomoc"},
+    {"NewMenuItem", "&New", "&Nový", "New file", "Nový súbor"},
+    {"OpenMenuItem", "&Open...", "&Otvoriť...", "Open file", "Otvor súbor"},
+    {"SaveMenuItem", "&Save", "&Uložiť", "Save file", "Ulož súbor"},
+    {"SaveAsMenuItem", "Save &As...", "Uložiť &ako..."},
+    {"CloseMenuItem", "&Close", "&Zavrieť"},
+    {"CommentMenuItem", "Co&mment...", "Ko&mentár..."},
+    {"ExitMenuItem", "E&xit", "&Koniec"},
+    {"ToolBarMenuItem", "&Toolbar", "Panel &nástrojov"},
+    {"StatusBarMenuItem", "&Statusbar", "&Stavový riadok"},
+    {"SendAllMenuItem", "Send &All", "Odošli &Všetko", "Send All", "Odošli všetko"},
+    {"SendTimeDateMenuItem", "Send &Time/Date", "Nastav &Cas/Dátum"},
+    {"ClearPanelMenuItem", "&Clear panel", "&Zmaž panel", "Clear panel", "Zmaž panel"},
+    {"ModelMenuItem", "&Model ...", "&Model ..."},
+    {"PanelRegistryMenuItem", "Panel &Registry ...", "Panel &Register ..."},
+    {"LxHelpMenuItem", "&Lumiscroll", "&Lumiscroll"},
+};
+
 } // namespace
+
+std::span<const Caption> shellCaptionsWithDiacritics()
+{
+    return kShellCaptionsWithDiacritics;
+}
 
 MessageEditorForm::MessageEditorForm(const WindowProfile& profile, QWidget* parent)
     : QMainWindow(parent), m_profile(profile)
@@ -119,6 +152,11 @@ void MessageEditorForm::createShellActions()
     addItem(nullptr, "SendTimeDateMenuItem", 81, [this] { command([this] { controller().sendTimeDate(); }); });
     addItem(nullptr, "ClearPanelMenuItem", 82, [this] { command([this] { controller().clearPanel(); }); });
 
+    QAction* formHelp = addItem(nullptr, "FormHelpAction", 0, [this] { showFormHelp(); });
+    formHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    formHelp->setShortcutContext(Qt::WindowShortcut);
+    addAction(formHelp);
+
     addItem(nullptr, "ProgramHelpMenuItem", m_profile.helpTopic, [this] { showHelp(m_profile.helpTopic); });
     addItem(nullptr, "LxHelpMenuItem", 121, [this] { showHelp(1); });
     addItem(nullptr, "AboutMenuItem", 124, [this] { aboutCommand(); });
@@ -174,8 +212,25 @@ QToolBar* MessageEditorForm::addToolRow()
     tools->setFloatable(false);
     tools->setFixedHeight(m_profile.toolBarHeight);
     tools->toggleViewAction()->setEnabled(false);
+    setHelpTopic(tools, m_profile.toolBarHelpTopic);
     watchForPasteCheck(tools);
     return tools;
+}
+
+void MessageEditorForm::setStandardToolIcons()
+{
+    QStyle* look = style();
+    action("NewMenuItem")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    action("OpenMenuItem")->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
+    action("SaveMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
+    action("ProgramHelpMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+}
+
+void MessageEditorForm::setToolIcons(std::span<const ToolIcon> lettered)
+{
+    setStandardToolIcons();
+    for (const ToolIcon& icon : lettered)
+        action(icon.action)->setIcon(letterIcon(QString::fromLatin1(icon.letters)));
 }
 
 void MessageEditorForm::addStatusPanels()
@@ -205,6 +260,18 @@ void MessageEditorForm::setStatusText(int panel, const QString& value)
         label->setText(value);
 }
 
+void MessageEditorForm::linkBricksBarItems(QAction* bricksBar, QAction* hiddenBricks, QWidget* bricksPanel)
+{
+    bricksBar->setCheckable(true);
+    bricksBar->setChecked(true);
+    hiddenBricks->setCheckable(true);
+    connect(bricksBar, &QAction::toggled, this, [bricksPanel, hiddenBricks](bool on) {
+        bricksPanel->setVisible(on);
+        hiddenBricks->setChecked(!on);
+    });
+    connect(hiddenBricks, &QAction::toggled, bricksBar, [bricksBar](bool on) { bricksBar->setChecked(!on); });
+}
+
 void MessageEditorForm::watchForPasteCheck(QWidget* widget)
 {
     widget->installEventFilter(this);
@@ -229,6 +296,8 @@ void MessageEditorForm::applySettingsToWindow()
     const ShellSettings& s = controller().shell().settings();
     action("ToolBarMenuItem")->setChecked(s.toolBar);
     action("StatusBarMenuItem")->setChecked(s.statusBar);
+    if (QAction* bricksBar = action("BricksBarMenuItem"))
+        bricksBar->setChecked(s.bricksBar);
     restoreViewSettings(s);
     resize(std::max(s.mainFormWidth, minimumWidth()), std::max(s.mainFormHeight, minimumHeight()));
     if (s.mainWindowState == 1)
@@ -247,6 +316,7 @@ void MessageEditorForm::setLanguage(Language language)
 {
     controller().shell().setLanguage(language);
     action(language == Language::Slovak ? "SlovakLangSettingMenuItem" : "EngLangSettingMenuItem")->setChecked(true);
+    sendwise::applyCaptions(this, m_profile.sharedCaptions, language);
     sendwise::applyCaptions(this, m_profile.captions, language);
     // The language items are labelled in the other language.
     static const Caption languageItems[] = {
@@ -286,10 +356,13 @@ void MessageEditorForm::newCommand()
 void MessageEditorForm::openCommand()
 {
     askToSave(PromptCommand::NewOrOpen);
-    const QString folder = wirelink::documents::nativePath(controller().shell().settings().documentsFilePath);
+    DocumentShell& shell = controller().shell();
+    const QString folder = wirelink::documents::nativePath(shell.documentDialogFolder());
     const QString file = QFileDialog::getOpenFileName(this, QString(), folder, dialogFilter(m_profile.fileFilter));
-    if (!file.isEmpty())
-        openChosenFile(file);
+    if (file.isEmpty())
+        return;
+    shell.rememberDialogFolder(documentFolder(file));
+    openChosenFile(file);
 }
 
 void MessageEditorForm::openChosenFile(const QString& file)
@@ -319,9 +392,13 @@ void MessageEditorForm::saveAsCommand()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(dialogFilter(m_profile.fileFilter));
     dialog.setDefaultSuffix(m_profile.defaultSuffix);
-    dialog.setDirectory(wirelink::documents::nativePath(controller().shell().settings().documentsFilePath));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        saveAsFile(dialog.selectedFiles().constFirst());
+    DocumentShell& shell = controller().shell();
+    dialog.setDirectory(wirelink::documents::nativePath(shell.documentDialogFolder()));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString file = dialog.selectedFiles().constFirst();
+    shell.rememberDialogFolder(documentFolder(file));
+    saveAsFile(file);
 }
 
 void MessageEditorForm::saveAsFile(const QString& file)
@@ -357,6 +434,20 @@ void MessageEditorForm::showHelp(int topic)
     sendwise::showHelpTopic(topic, controller().languageIndex(), this);
 }
 
+int MessageEditorForm::focusedHelpTopic() const
+{
+    for (const QWidget* w = QApplication::focusWidget(); w != nullptr && w != this; w = w->parentWidget())
+        if (const int topic = helpTopicOf(w); topic > 0)
+            return topic;
+    return m_profile.formHelpTopic;
+}
+
+void MessageEditorForm::showFormHelp()
+{
+    if (const int topic = focusedHelpTopic(); topic > 0)
+        showHelp(topic);
+}
+
 bool MessageEditorForm::event(QEvent* e)
 {
     if (m_started && (e->type() == QEvent::WindowActivate || e->type() == QEvent::Enter))
@@ -385,6 +476,8 @@ void MessageEditorForm::closeEvent(QCloseEvent* e)
         ShellSettings& s = controller().shell().settings();
         s.toolBar = action("ToolBarMenuItem")->isChecked();
         s.statusBar = action("StatusBarMenuItem")->isChecked();
+        if (const QAction* bricksBar = action("BricksBarMenuItem"))
+            s.bricksBar = bricksBar->isChecked();
         s.mainWindowState = isMinimized() ? 1 : isMaximized() ? 2 : 0;
         s.mainFormWidth = width();
         s.mainFormHeight = height();

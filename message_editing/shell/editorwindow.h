@@ -44,6 +44,30 @@ struct WindowProfile {
     std::array<int, 3> statusWidths{}; // 0: takes the rest
     int toolBarHeight = 33;
     int statusBarHeight = 21;
+    // F1 outside the menus: the topic of the focused control or of the tool
+    // bar it sits in, else the form's; 0 where none is given.
+    int formHelpTopic = 0;
+    int toolBarHelpTopic = 0;
+    // Captions the program shares with others, set before its own.
+    std::span<const Caption> sharedCaptions{};
+};
+
+// The shell's menus and items as the programs that write Slovak with
+// diacritics word them.
+std::span<const Caption> shellCaptionsWithDiacritics();
+
+// An insert command: its item, the item's help topic, and the type of the
+// block or page it inserts.
+struct InsertCommand {
+    const char* name;
+    int helpTopic;
+    std::int32_t type;
+};
+
+// A tool button's action and the letters of its small picture.
+struct ToolIcon {
+    const char* action;
+    const char* letters;
 };
 
 class MessageEditorForm : public QMainWindow {
@@ -61,6 +85,8 @@ public:
     void openChosenFile(const QString& file);
     void saveAsFile(const QString& file);
     void saveCommand();
+    // The topic F1 opens outside the menus (0: none).
+    int focusedHelpTopic() const;
 
 protected:
     MessageEditorForm(const WindowProfile& profile, QWidget* parent);
@@ -93,9 +119,18 @@ protected:
     // Help: the program's item, the suite's item, About.
     void addHelpMenu(int helpTopic, int suiteTopic);
     QToolBar* addToolRow();
+    // The pictures of New, Open, Save and the program's Help from the style.
+    void setStandardToolIcons();
+    // Those, and the actions named in lettered their letters.
+    void setToolIcons(std::span<const ToolIcon> lettered);
     // The three status panels with the profile's widths.
     void addStatusPanels();
     void setStatusText(int panel, const QString& text);
+    // The Bricksbar item (checked: the bricks panel shows) and the bricks
+    // popup's Hidden Bricks item (its opposite) show or hide the panel,
+    // also when the settings set them. A program with a "BricksBarMenuItem"
+    // has it remembered in the settings.
+    void linkBricksBarItems(QAction* bricksBar, QAction* hiddenBricks, QWidget* bricksPanel);
     // Enter and activation of these widgets run pasteCheck().
     void watchForPasteCheck(QWidget* widget);
 
@@ -139,6 +174,7 @@ private:
     void commentCommand();
     void aboutCommand();
     void showHelp(int topic);
+    void showFormHelp();
     void applySettingsToWindow();
     void updateZoomItems();
 

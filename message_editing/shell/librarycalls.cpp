@@ -10,7 +10,6 @@
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QProcess>
 
 namespace messageediting {
 namespace {
@@ -18,6 +17,11 @@ namespace {
 using lumiscroll::registry::Root;
 
 } // namespace
+
+EditorEnvironment suiteEditorEnvironment()
+{
+    return {lumiscroll::registry::currentUser(), QApplication::applicationDirPath(), sendwise::showErrorText};
+}
 
 QString dialogFilter(const QString& pairs)
 {
@@ -40,6 +44,11 @@ QString boxText(const QString& text)
 std::int32_t SuiteLibraries::sendAll(const SendAllParams& params)
 {
     return sendwise::SendAll(params);
+}
+
+std::int32_t SuiteLibraries::sendShotAll(const QString& file, std::int32_t slot, const SendAllParams& rest)
+{
+    return sendwise::SendShotAll(file, slot, rest);
 }
 
 std::int32_t SuiteLibraries::sendPictureAll(const QString& file, std::int32_t slot, const SendAllParams& rest)
@@ -136,6 +145,11 @@ std::int32_t SuiteLibraries::checkFont(const QString& file, std::int32_t panelCo
     return wirelink::CheckFont(file, panelCode, sendwise::showErrorText);
 }
 
+std::int32_t SuiteLibraries::checkShot(const QString& file, std::int32_t panelCode)
+{
+    return wirelink::CheckShot(file, panelCode, sendwise::showErrorText);
+}
+
 std::int32_t SuiteLibraries::progressPosition()
 {
     std::int32_t position = 0, kind = 0;
@@ -173,12 +187,28 @@ std::optional<QString> SuiteLibraries::chooseFile(const FileDialogRequest& r)
 
 void SuiteLibraries::warning(const QString& text)
 {
-    QMessageBox::warning(m_parent, QApplication::applicationName(), boxText(text));
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationName(), boxText(text), QMessageBox::Ok, m_parent);
+    box.setObjectName(QStringLiteral("WarningBox"));
+    box.exec();
 }
 
 bool SuiteLibraries::startProgram(const ProgramStart& start)
 {
-    return QProcess::startDetached(start.program, start.arguments, wirelink::documents::nativePath(start.workingFolder));
+    return lumiscroll::startDetached(
+        {start.program, start.arguments, wirelink::documents::nativePath(start.workingFolder)});
+}
+
+std::int32_t SuiteLibraries::mlSendAll(const MLSendAllParams& params)
+{
+    return sendwise::MLSendAll(params);
+}
+
+void SuiteLibraries::editPageBricks(PageBricksRequest& r, std::int32_t& errorCode)
+{
+    QString errorText;
+    sendwise::MLEditBricks(r.bricks, r.rowCount, r.brickSets, r.currentRow, r.reserved, r.panelCode, r.reserved2,
+                           r.fontsToo, r.root, r.registryKey, r.modified, r.language, errorCode, errorText, nullptr,
+                           sendwise::showErrorText);
 }
 
 std::int32_t EffectraShotEditing::edit(std::int32_t panelCode, const QString& workingFile, std::int32_t position,
@@ -186,6 +216,13 @@ std::int32_t EffectraShotEditing::edit(std::int32_t panelCode, const QString& wo
 {
     return effectra::EditMacro(panelCode, workingFile, position, context.reportErrorMode ? 1 : 0,
                                context.errorShowTime, newFlag ? 1 : 0, context.language, context.onError);
+}
+
+std::int32_t EffectraPageEditing::edit(std::int32_t panelCode, const QString& workingFile, std::int32_t position,
+                                       bool newFlag, const MessageContext& context)
+{
+    return effectra::EditMLMacro(panelCode, workingFile, position, context.reportErrorMode ? 1 : 0,
+                                 context.errorShowTime, newFlag ? 1 : 0, context.language, context.onError);
 }
 
 bool SystemClipboard::holds(const QString& mimeType) const

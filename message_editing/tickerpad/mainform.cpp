@@ -1,5 +1,7 @@
 #include "message_editing/tickerpad/mainform.h"
 
+#include "message_editing/shell/windowparts.h"
+
 #include "common/suitefolder.h"
 #include "sendwise/sendwise.h"
 
@@ -12,9 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -107,68 +107,19 @@ const WindowProfile kProfile{
     21,
 };
 
-// The insert commands and the macro type each inserts.
-struct InsertCommand {
-    const char* name;
-    int helpTopic;
-    std::int32_t type;
-};
-
-// A small picture for a tool button without a standard one.
-QIcon letterIcon(const QString& letters)
-{
-    QPixmap pixmap(26, 20);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QColor(60, 60, 60));
-    painter.setBrush(QColor(235, 235, 220));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, 25, 19), 3, 3);
-    QFont font = painter.font();
-    font.setPixelSize(10);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(150, 20, 20));
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, letters);
-    return QIcon(pixmap);
-}
-
-QLabel* wallText(QWidget* parent, const QString& name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
 } // namespace
 
 TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget* parent)
-    : MessageEditorForm(kProfile, parent),
+    : MessageEditorForm(kProfile, parent), m_suite(libraries, this),
       m_shell(EditorProgram::Tickerpad, lumiscroll::withTrailingSlash(lumiscroll::suiteFolder()))
 {
-    if (libraries.panels == nullptr || libraries.window == nullptr) {
-        m_suite = std::make_unique<SuiteLibraries>(this);
-        libraries.panels = m_suite.get();
-        libraries.window = m_suite.get();
-    }
-    if (libraries.clipboard == nullptr) {
-        m_systemClipboard = std::make_unique<SystemClipboard>();
-        libraries.clipboard = m_systemClipboard.get();
-    }
-    if (libraries.blocks == nullptr) {
-        m_effectra = std::make_unique<EffectraShotEditing>();
-        libraries.blocks = m_effectra.get();
-    }
-    EditorEnvironment environment{lumiscroll::registry::currentUser(), QApplication::applicationDirPath(),
-                                  sendwise::showErrorText};
     m_window = std::make_unique<ShotWindow>(m_shell, *libraries.blocks, *libraries.clipboard, *libraries.panels,
-                                            *libraries.window, std::move(environment));
+                                            *libraries.window, suiteEditorEnvironment());
     buildMenus();
     buildToolBar();
     buildLists();
     buildBricksWall();
+    linkBricksBarItems(action("BricksBarMenuItem"), action("HiddenBricksPopupMenuItem"), m_bricksPanel);
     addStatusPanels();
     startEditor(arguments);
 }
@@ -193,9 +144,7 @@ void TMainForm::buildMenus()
 
     QMenu* view = addMenu("ViewMenu", 1044);
     view->addActions({action("ToolBarMenuItem"), action("StatusBarMenuItem")});
-    QAction* bricksBar = addItem(view, "BricksBarMenuItem", 1120, [] { });
-    bricksBar->setCheckable(true);
-    bricksBar->setChecked(true);
+    addItem(view, "BricksBarMenuItem", 1120, [] { });
     view->addSeparator();
     addItem(view, "SimulateMenuItem", 1121,
             [this] { command([this] { controller().send(DocumentSend::Simulate); }); });
@@ -251,14 +200,7 @@ void TMainForm::buildMenus()
             [this] { command([this] { controller().send(DocumentSend::Bricks); }); });
     addItem(m_bricksPopup, "SendAllPopupMenuItem", 0,
             [this] { command([this] { controller().send(DocumentSend::All); }); });
-    QAction* hidden = addItem(m_bricksPopup, "HiddenBricksPopupMenuItem", 0, [] { });
-    hidden->setCheckable(true);
-    // Either item shows or hides the wall, also when the settings set them.
-    connect(bricksBar, &QAction::toggled, this, [this, hidden](bool on) {
-        m_bricksPanel->setVisible(on);
-        hidden->setChecked(!on);
-    });
-    connect(hidden, &QAction::toggled, bricksBar, [bricksBar](bool on) { bricksBar->setChecked(!on); });
+    addItem(m_bricksPopup, "HiddenBricksPopupMenuItem", 0, [] { });
     addItem(m_bricksPopup, "ClearPanelPopupMenuItem", 0, [this] { command([this] { controller().clearPanel(); }); });
     addItem(m_bricksPopup, "EditBricksPopupMenuItem", 0,
             [this] { command([this] { controller().editBricks(); }); });
@@ -267,19 +209,13 @@ void TMainForm::buildMenus()
 void TMainForm::buildToolBar()
 {
     QToolBar* tools = addToolRow();
-    QStyle* look = style();
-    action("NewMenuItem")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
-    action("OpenMenuItem")->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
-    action("SaveMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    action("ProgramHelpMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
-    const std::pair<const char*, const char*> lettered[] = {
+    const ToolIcon lettered[] = {
         {"CutRowMenuItem", "Cut"},        {"CopyRowMenuItem", "Cpy"},        {"PasteRowMenuItem", "Pst"},
         {"EditRowMenuItem", "Ed"},        {"MovingTextInsertMenuItem", "Mv"}, {"StayTextInsertMenuItem", "St"},
         {"NormalFlashInsertMenuItem", "Fl"}, {"SendAllMenuItem", "All"},     {"SendShotMenuItem", "Sht"},
         {"SynchroMenuItem", "Syn"},       {"ClearPanelMenuItem", "Clr"},
     };
-    for (const auto& [name, letters] : lettered)
-        action(name)->setIcon(letterIcon(QString::fromLatin1(letters)));
+    setToolIcons(lettered);
     tools->addActions({action("NewMenuItem"), action("OpenMenuItem"), action("SaveMenuItem")});
     tools->addSeparator();
     tools->addActions({action("CutRowMenuItem"), action("CopyRowMenuItem"), action("PasteRowMenuItem")});
@@ -451,16 +387,6 @@ void TMainForm::pasteCheck()
 {
     controller().rows().updatePasteEnabled();
     updatePasteItems();
-}
-
-void TMainForm::restoreViewSettings(const ShellSettings& settings)
-{
-    action("BricksBarMenuItem")->setChecked(settings.bricksBar);
-}
-
-void TMainForm::storeViewSettings(ShellSettings& settings)
-{
-    settings.bricksBar = action("BricksBarMenuItem")->isChecked();
 }
 
 void TMainForm::prepareSlotPopup()

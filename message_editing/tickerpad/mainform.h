@@ -19,14 +19,7 @@ class QMenu;
 
 namespace messageediting::tickerpad {
 
-// The libraries the window's logic calls: the suite's own unless a test
-// gives others.
-struct Libraries {
-    PanelLibrary* panels = nullptr;
-    WindowLibrary* window = nullptr;
-    ShotBlockLibrary* blocks = nullptr;
-    ClipboardPort* clipboard = nullptr;
-};
+using Libraries = EditorLibraries<ShotBlockLibrary>;
 
 class TMainForm final : public MessageEditorForm {
 public:
@@ -48,8 +41,6 @@ public:
 protected:
     void refresh() override;
     void pasteCheck() override;
-    void restoreViewSettings(const ShellSettings& settings) override;
-    void storeViewSettings(ShellSettings& settings) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -66,10 +57,7 @@ private:
     void updatePasteItems();
     QMenu* rowPopup();
 
-    // The suite's libraries when no others were given.
-    std::unique_ptr<SuiteLibraries> m_suite;
-    std::unique_ptr<SystemClipboard> m_systemClipboard;
-    std::unique_ptr<EffectraShotEditing> m_effectra;
+    SuiteLibrarySet<ShotBlockLibrary, EffectraShotEditing> m_suite;
     DocumentShell m_shell;
     std::unique_ptr<ShotWindow> m_window;
 

@@ -14,8 +14,8 @@ void takeDefaults(CommunicationState& state)
     state.address = state.options.DefaultAddress;
 }
 
-// A registered panel of that name over the state's own values; false when
-// the name is not registered.
+} // namespace
+
 bool takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name)
 {
     const PanelRegistry panels(root, standardPanelRegistryRef());
@@ -32,8 +32,6 @@ bool takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::
     state.rowAddresses = panel->rowAddresses;
     return true;
 }
-
-} // namespace
 
 CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root, const QString& communicateKey,
                                           const QString& documentPanelName)

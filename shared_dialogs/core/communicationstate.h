@@ -45,6 +45,12 @@ struct CommunicationState {
 CommunicationState loadCommunicationState(const lumiscroll::registry::Key& root, const QString& communicateKey,
                                           const QString& documentPanelName);
 
+// Points the next send at the registered panel called name: its name, port,
+// address and row addresses, the state's own name, port, address and default
+// row addresses standing in for values it lacks. False (the state
+// unchanged) when no panel of that name is registered.
+bool takeRegisteredPanel(CommunicationState& state, const lumiscroll::registry::Key& root, const QString& name);
+
 // What follows the communication dialog in a program.
 enum class CommunicationFollowUp {
     // The shot editor, the time plan builder, the bitmap editors, Splicer:

@@ -9,10 +9,13 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
+
+#include <functional>
+#include <span>
 
 namespace sendwise {
 
@@ -74,11 +77,21 @@ constexpr int kGapBelowLastGroup = 13;
 
 const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
 
-QGroupBox* slotGroup(QWidget* parent, const QString& name, const QString& title, int top)
+// A group of three slot panels named from panelName ("Picture%1Panel"),
+// the slots firstSlot to firstSlot + 2 of panels; a click on a panel
+// selects its slot.
+QGroupBox* slotGroup(QWidget* parent, const QString& name, const QString& title, int top, const QString& panelName,
+                     int firstSlot, std::span<BrickSlotPanel*> panels, const std::function<void(int)>& select)
 {
     auto* group = new QGroupBox(title, parent);
     group->setObjectName(name);
     group->setGeometry(kMargin, top, kGroupWidth, kGroupHeight);
+    for (int i = 0; i < 3; ++i) {
+        const int slot = firstSlot + i;
+        auto* panel = new BrickSlotPanel(panelName.arg(i + 1), group, [select, slot] { select(slot); });
+        panel->setGeometry(kPanelLeft, kPanelTop + i * kPanelPitch, kPanelWidth, kPanelHeight);
+        panels[static_cast<std::size_t>(slot - 1)] = panel;
+    }
     return group;
 }
 
@@ -113,6 +126,20 @@ ButtonSet buttons(QDialog* dialog, const core::BrickDialogTexts& texts, int top)
     QObject::connect(set.ok, &QPushButton::clicked, dialog, &QDialog::accept);
     QObject::connect(set.cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     return set;
+}
+
+// "&Select" and "&Remove" work on the dialog's slots, then show them again.
+template <class Bricks>
+void connectSelectAndRemove(QDialog* dialog, const ButtonSet& set, Bricks& bricks, const std::function<void()>& refresh)
+{
+    QObject::connect(set.select, &QPushButton::clicked, dialog, [&bricks, refresh] {
+        bricks.selectNext();
+        refresh();
+    });
+    QObject::connect(set.remove, &QPushButton::clicked, dialog, [&bricks, refresh] {
+        bricks.removeSelected();
+        refresh();
+    });
 }
 
 std::int32_t checkBrick(BrickKind kind, const QString& file, std::int32_t panelCode)
@@ -170,12 +197,6 @@ core::PictureFit readPictureFit(const QString& file)
     return fit;
 }
 
-void startEditor(const core::EditorLaunch& launch)
-{
-    // The outcome is not examined: the editor reports its own troubles.
-    QProcess::startDetached(launch.program, launch.arguments, QCoreApplication::applicationDirPath());
-}
-
 // Repeats the open dialog until a file passes its check or the user
 // cancels; the file that passed, if any.
 std::optional<QString> chooseCheckedFile(QWidget* parent, const BrickDialogHooks& hooks, BrickKind kind,
@@ -196,7 +217,7 @@ std::optional<QString> chooseCheckedFile(QWidget* parent, const BrickDialogHooks
 
 BrickDialogHooks standardBrickHooks()
 {
-    return {&chooseBrickFile, &checkBrick, &reportCheckFailure, &readPictureFit, &startEditor};
+    return {&chooseBrickFile, &checkBrick, &reportCheckFailure, &readPictureFit, &lumiscroll::startDetached};
 }
 
 std::optional<QString> readEditorLink(const QString& valueName)
@@ -225,16 +246,9 @@ LxBricksEditForm::LxBricksEditForm(const core::SingleRowBricks& bricks, std::int
                                             QStringLiteral("Shot%1Panel")};
     int bottom = 0;
     for (int g = 0; g < 3; ++g) {
-        const int top = kMargin + g * (kGroupHeight + kGroupGap);
-        QGroupBox* group = slotGroup(this, groupNames[static_cast<std::size_t>(g)],
-                                     titles[static_cast<std::size_t>(g)], top);
-        for (int i = 0; i < 3; ++i) {
-            const int slot = g * 3 + i + 1;
-            auto* panel = new BrickSlotPanel(panelNames[static_cast<std::size_t>(g)].arg(i + 1), group,
-                                             [this, slot] { selectSlot(slot); });
-            panel->setGeometry(kPanelLeft, kPanelTop + i * kPanelPitch, kPanelWidth, kPanelHeight);
-            m_panels[static_cast<std::size_t>(slot - 1)] = panel;
-        }
+        const auto k = static_cast<std::size_t>(g);
+        QGroupBox* group = slotGroup(this, groupNames[k], titles[k], kMargin + g * (kGroupHeight + kGroupGap),
+                                     panelNames[k], g * 3 + 1, m_panels, [this](int slot) { selectSlot(slot); });
         group->setVisible(g < 2 || shots);
         if (group->isVisibleTo(this))
             bottom = group->geometry().bottom() + 1;
@@ -242,14 +256,7 @@ LxBricksEditForm::LxBricksEditForm(const core::SingleRowBricks& bricks, std::int
 
     const ButtonSet set = buttons(this, texts, kMargin);
     set.edit->setEnabled(false);
-    connect(set.select, &QPushButton::clicked, this, [this] {
-        m_bricks.selectNext();
-        refresh();
-    });
-    connect(set.remove, &QPushButton::clicked, this, [this] {
-        m_bricks.removeSelected();
-        refresh();
-    });
+    connectSelectAndRemove(this, set, m_bricks, [this] { refresh(); });
     connect(set.change, &QPushButton::clicked, this, &LxBricksEditForm::change);
 
     setFixedSize(kWindowWidth, std::max(bottom, set.edit->geometry().bottom() + 1) + kGapBelowLastGroup);
@@ -310,15 +317,9 @@ MLBricksEditForm::MLBricksEditForm(const core::PageBricks& bricks, bool fontsToo
     const std::array<QString, 2> panelNames{QStringLiteral("Picture%1Panel"), QStringLiteral("Font%1Panel")};
     int bottom = 0;
     for (int g = 0; g < 2; ++g) {
-        QGroupBox* group = slotGroup(this, groupNames[static_cast<std::size_t>(g)],
-                                     titles[static_cast<std::size_t>(g)], groupsTop + g * (kGroupHeight + kGroupGap));
-        for (int i = 0; i < 3; ++i) {
-            const int slot = g * 3 + i + 1;
-            auto* panel = new BrickSlotPanel(panelNames[static_cast<std::size_t>(g)].arg(i + 1), group,
-                                             [this, slot] { selectSlot(slot); });
-            panel->setGeometry(kPanelLeft, kPanelTop + i * kPanelPitch, kPanelWidth, kPanelHeight);
-            m_panels[static_cast<std::size_t>(slot - 1)] = panel;
-        }
+        const auto k = static_cast<std::size_t>(g);
+        QGroupBox* group = slotGroup(this, groupNames[k], titles[k], groupsTop + g * (kGroupHeight + kGroupGap),
+                                     panelNames[k], g * 3 + 1, m_panels, [this](int slot) { selectSlot(slot); });
         group->setVisible(g == 0 || fontsToo);
         if (group->isVisibleTo(this))
             bottom = group->geometry().bottom() + 1;
@@ -326,14 +327,7 @@ MLBricksEditForm::MLBricksEditForm(const core::PageBricks& bricks, bool fontsToo
 
     const ButtonSet set = buttons(this, texts, kMargin);
     m_edit = set.edit;
-    connect(set.select, &QPushButton::clicked, this, [this] {
-        m_bricks.selectNext();
-        refresh();
-    });
-    connect(set.remove, &QPushButton::clicked, this, [this] {
-        m_bricks.removeSelected();
-        refresh();
-    });
+    connectSelectAndRemove(this, set, m_bricks, [this] { refresh(); });
     connect(set.change, &QPushButton::clicked, this, &MLBricksEditForm::change);
     connect(set.edit, &QPushButton::clicked, this, &MLBricksEditForm::edit);
     connect(m_tabs, &QTabBar::currentChanged, this, [this](int index) {
@@ -367,8 +361,21 @@ void MLBricksEditForm::change()
 void MLBricksEditForm::edit()
 {
     const bool picture = core::brickKindOfSlot(m_bricks.selected()) == BrickKind::Picture;
-    if (const auto launch = core::editorLaunch(picture ? m_pixelsmithLink : m_glyphorLink, m_bricks.selectedBrick()))
-        m_hooks.launch(*launch);
+    const auto launch = core::editorLaunch(picture ? m_pixelsmithLink : m_glyphorLink, m_bricks.selectedBrick());
+    if (!launch)
+        return;
+    // A link that names no program is refused and the operator told, as the
+    // shot editor does with its bricks; the editor itself reports its own
+    // troubles.
+    const std::optional<lumiscroll::ProgramStart> start =
+        lumiscroll::programStart(launch->program, launch->arguments, QCoreApplication::applicationDirPath());
+    if (start && m_hooks.launch(*start))
+        return;
+    QMessageBox box(QMessageBox::Warning, windowTitle(),
+                    lumiscroll::programNotStartedText(launch->program, lumiscroll::languageFromIndex(m_language)),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("ProgramNotStartedBox"));
+    box.exec();
 }
 
 void MLBricksEditForm::refresh()

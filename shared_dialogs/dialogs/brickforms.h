@@ -8,6 +8,8 @@
 
 #include "shared_dialogs/core/brickslots.h"
 
+#include "common/suiteprograms.h"
+
 #include <QDialog>
 
 #include <array>
@@ -31,8 +33,8 @@ struct BrickDialogHooks {
     std::function<void(std::int32_t code, const QString& file, std::int32_t language)> reportFailure;
     // The head of a picture chosen for a page.
     std::function<core::PictureFit(const QString& file)> pictureFit;
-    // Starts an editor without waiting for it.
-    std::function<void(const core::EditorLaunch& launch)> launch;
+    // Starts an editor without waiting for it; false when it did not start.
+    std::function<bool(const lumiscroll::ProgramStart& start)> launch;
 };
 
 BrickDialogHooks standardBrickHooks();

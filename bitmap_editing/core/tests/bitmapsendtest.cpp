@@ -34,8 +34,11 @@ TEST(BitmapSendParamsTest, testWindowSendGoesToTheStatesTargetWithTheProgramsSen
     EXPECT_EQ(std::tuple(p.InterDelay, p.EndChars), std::tuple(400, 1));
     EXPECT_EQ(std::tuple(p.Port, p.Address, p.DefaultPanelName), std::tuple(state.port, 33, QStringLiteral("Hall")));
     EXPECT_TRUE(p.CommParam.isEmpty()) << "no port parameters";
-    EXPECT_EQ(p.LogFileName, QStringLiteral("/logs/send.log")) << "the option as read";
+    EXPECT_TRUE(p.LogFileName.isEmpty()) << "no log without CreateLogFile";
     EXPECT_EQ(std::tuple(p.PanelCode, p.Language), std::tuple(1075028167, 1));
+    CommunicationState logging = state;
+    logging.options.CreateLogFile = true;
+    EXPECT_EQ(windowSendParams(logging, {}).LogFileName, QStringLiteral("/logs/send.log"));
 }
 
 TEST(BitmapSendParamsTest, testBatchSendTakesTheDefaultsAndTheProfile)

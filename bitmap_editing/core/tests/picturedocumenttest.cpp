@@ -182,16 +182,16 @@ TEST(PictureDocumentTest, testMovesKeepPixelsInTheMarginForTwoMoves)
 {
     PictureDocument doc = newPictureDocument(lumiscroll::kDefaultSingleRowCode);
     doc.setPixel(111, 9, kRed);
-    shiftPicture(doc, PictureShift::Right);
-    shiftPicture(doc, PictureShift::Down);
+    shiftPicture(doc, Shift::Right);
+    shiftPicture(doc, Shift::Down);
     EXPECT_EQ(doc.pixel(112, 10), kRed);
-    shiftPicture(doc, PictureShift::Left);
-    shiftPicture(doc, PictureShift::Up);
+    shiftPicture(doc, Shift::Left);
+    shiftPicture(doc, Shift::Up);
     EXPECT_EQ(doc.pixel(111, 9), kRed);
     for (int i = 0; i < 3; ++i)
-        shiftPicture(doc, PictureShift::Right);
+        shiftPicture(doc, Shift::Right);
     for (int i = 0; i < 3; ++i)
-        shiftPicture(doc, PictureShift::Left);
+        shiftPicture(doc, Shift::Left);
     EXPECT_EQ(doc.pixel(111, 9), kDark);
 }
 

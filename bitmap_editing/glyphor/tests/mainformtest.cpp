@@ -1,11 +1,13 @@
 #include "bitmap_editing/glyphor/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "bitmap_editing/shell/tests/formcommands.h"
 #include "bitmap_editing/shell/tests/layoutcheck.h"
 #include "bitmap_editing/shell/tests/modelchoice.h"
 #include "bitmap_editing/shell/tests/sendfixture.h"
 #include "shared_dialogs/core/panelregistry.h"
 #include "common/suitefolder.h"
+#include "common/textfile.h"
 #include "common/testsupport/filefaults.h"
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/rawprocess.h"
@@ -30,18 +32,11 @@ namespace {
 
 using lumiscroll::test::getChild;
 
+using test::trigger;
+
 QString copyOfSample(const QString& name)
 {
-    const QString path = lumiscroll::test::freshFolder() + u'/' + name;
-    EXPECT_TRUE(QFile::copy(QStringLiteral(LUMISCROLL_SAMPLES_DIR "/fonts/") + name, path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return path;
-}
-
-void trigger(const QObject* form, const QString& name)
-{
-    if (auto* action = getChild<QAction>(form, name))
-        action->trigger();
+    return test::copyOfSample(QStringLiteral("fonts"), name);
 }
 
 // The point of glyph column c, shown row p (1 the top row) of the view.
@@ -278,6 +273,29 @@ TEST_F(GlyphorSendTest, testFontGoesAsUserFont2ThroughTheProgressWindowWhileTheW
     EXPECT_TRUE(font->data.contains(QByteArray(reinterpret_cast<const char*>(form.document().glyphs[65].data()) + 2,
                                                10)));
     EXPECT_FALSE(form.saveRequested()) << "the send copy is not the document";
+}
+
+// A window send writes the diagnostic log it names only while "Create Log
+// file" is on.
+TEST_F(GlyphorSendTest, testWindowSendWritesItsLogOnlyWhileCreateLogFileIsOn)
+{
+    storeOptions(glyphorIdentity(), emulator.portPath(), 16);
+    const QString log = lumiscroll::test::freshFolder() + QStringLiteral("/send.log");
+    ASSERT_TRUE(communicate(glyphorIdentity()).writeText(Group::Diagnostic, QStringLiteral("LogFileName"), log).ok());
+    const QString path = copyOfSample(QStringLiteral("plain.fbm"));
+    for (const bool create : {false, true}) {
+        SCOPED_TRACE(create ? "Create Log file on" : "Create Log file off");
+        ASSERT_TRUE(
+            communicate(glyphorIdentity()).writeNumber(Group::Diagnostic, QStringLiteral("CreateLogFile"), create).ok());
+        emulator.clearMessages();
+        TMainForm form({path});
+        ASSERT_TRUE(form.started());
+        form.show();
+        trigger(&form, QStringLiteral("SendFont1Item"));
+        EXPECT_TRUE(received(MessageKind::Font, 16, 1));
+        EXPECT_EQ(QFileInfo::exists(log), create);
+    }
+    EXPECT_TRUE(lumiscroll::readTextLines(log).lines.contains(QStringLiteral("Font syntax check ...")));
 }
 
 TEST_F(GlyphorSendTest, testPortTypedInTheCommunicationSettingsIsUsedByTheNextSend)

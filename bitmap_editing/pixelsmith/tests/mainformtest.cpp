@@ -1,6 +1,7 @@
 #include "bitmap_editing/pixelsmith/mainform.h"
 
 #include "bitmap_editing/shell/editorshell.h"
+#include "bitmap_editing/shell/tests/formcommands.h"
 #include "bitmap_editing/shell/tests/layoutcheck.h"
 #include "bitmap_editing/shell/tests/modelchoice.h"
 #include "bitmap_editing/shell/tests/sendfixture.h"
@@ -19,18 +20,11 @@ namespace {
 
 using lumiscroll::test::getChild;
 
+using test::trigger;
+
 QString copyOfSample(const QString& name)
 {
-    const QString path = lumiscroll::test::freshFolder() + u'/' + name;
-    EXPECT_TRUE(QFile::copy(QStringLiteral(LUMISCROLL_SAMPLES_DIR "/pictures/") + name, path));
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return path;
-}
-
-void trigger(const QObject* form, const QString& name)
-{
-    if (auto* action = getChild<QAction>(form, name))
-        action->trigger();
+    return test::copyOfSample(QStringLiteral("pictures"), name);
 }
 
 // The point of picture pixel (x, y).

@@ -2,9 +2,9 @@
 // For the editors' window tests: the Model item with another model chosen
 // in the suite's model dialog.
 
+#include "bitmap_editing/shell/tests/formcommands.h"
 #include "common/testsupport/guitesthelpers.h"
 
-#include <QAction>
 #include <QListWidget>
 
 #include <gtest/gtest.h>
@@ -27,8 +27,7 @@ inline QString chooseOtherModel(QObject* form)
         chosen = types->item(row)->text();
         lumiscroll::test::click(window, QStringLiteral("OKBitBtn"));
     });
-    if (auto* item = lumiscroll::test::getChild<QAction>(form, QStringLiteral("ModelItem")))
-        item->trigger();
+    trigger(form, QStringLiteral("ModelItem"));
     return chosen;
 }
 

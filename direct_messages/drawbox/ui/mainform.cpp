@@ -322,13 +322,18 @@ void TMainForm::drawAndSend()
          false);
 }
 
+void TMainForm::endDraw()
+{
+    m_running = false;
+    m_start->setText(QStringLiteral("&Start"));
+    m_timer->stop();
+    drawAndSend();
+}
+
 void TMainForm::LotsStartBitBtnClick()
 {
     if (m_running) {
-        m_running = false;
-        m_start->setText(QStringLiteral("&Start"));
-        m_timer->stop();
-        drawAndSend();
+        endDraw();
         return;
     }
     m_running = true;
@@ -344,10 +349,7 @@ void TMainForm::LotsStartBitBtnClick()
 
 void TMainForm::LotsTimerTimer()
 {
-    m_running = false;
-    m_start->setText(QStringLiteral("&Start"));
-    m_timer->stop();
-    drawAndSend();
+    endDraw();
 }
 
 void TMainForm::ResultClearBitBtnClick()

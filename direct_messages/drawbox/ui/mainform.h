@@ -60,6 +60,8 @@ private:
     DrawboxSettings readControls() const;
     void showBackground();
     void drawAndSend();
+    // Stop by hand or after the seconds: the number is drawn and sent.
+    void endDraw();
     void updateEnabledControls();
     // Sends command with the hourglass when busy is set.
     void send(const QString& command, bool busy);

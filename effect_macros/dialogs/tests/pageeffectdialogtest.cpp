@@ -10,6 +10,7 @@
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempsuitehome.h"
 #include "common/textfile.h"
+#include "dialogcontrols.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,15 +21,8 @@
 #include <QSpinBox>
 
 #include <functional>
-#include <ostream>
 
 #include <gtest/gtest.h>
-
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* os)
-{
-    *os << '{' << list.join(QStringLiteral(" | ")).toStdString() << '}';
-}
 
 namespace effectra {
 namespace {
@@ -42,45 +36,23 @@ using lumiscroll::test::whenWindowShown;
 
 constexpr int32_t kThreeRowRed = 1075028167;  // "DNS 0307 RH": 112 x 30, one colour
 constexpr int32_t kFourRowColour = 4432137;   // "TNS 0409 C": red, green, yellow
-constexpr int32_t kUnknownPanel = 0x7FFFFFFF;
 
-using DialogExport = int32_t (*)(int32_t, int32_t, const QString&, uint8_t, QStringList&, QStringList&, uint8_t,
-                                 int32_t, int32_t, const ErrorProc&);
-const DialogExport kExports[] = {FetchMacroForm011, FetchMacroForm012, FetchMacroForm013, FetchMacroForm014,
-                                 FetchMacroForm015, FetchMacroForm016, FetchMacroForm017, FetchMacroForm018,
-                                 FetchMacroForm019, FetchMacroForm020};
+using test::control;
+using test::formName;
 
 QString s(const char* text) { return QString::fromUtf8(text); }
-QString formName(int type) { return s("TMacroForm") + QString::number(type).rightJustified(3, u'0'); }
-QString control(int type, const QString& suffix)
-{
-    return QLatin1Char('F') + QString::number(type).rightJustified(3, u'0') + suffix;
-}
 QString rowControl(int type, int row, const char* role)
 {
     return control(type, s("Row") + QString::number(row) + s(role));
 }
 
-struct Call {
-    int type = 11;
-    int32_t panelCode = kThreeRowRed;
-    int32_t repeatCount = 0;
-    QString name = s("Page");
-    bool newPage = true;
-    QStringList params;
-    QStringList block;
-    int32_t language = 0;
-    QStringList reports;
-
-    int32_t run(std::function<void(QWidget*)> act)
+// A new page of a three-row red panel.
+struct Call : test::DialogCall {
+    Call()
     {
-        whenWindowShown(formName(type), std::move(act));
-        return runWithoutWindow();
-    }
-    int32_t runWithoutWindow()
-    {
-        return kExports[type - 11](panelCode, repeatCount, name, newPage ? 1 : 0, params, block, 0, 0, language,
-                                   [this](const QString& text) { reports.append(text); });
+        type = 11;
+        panelCode = kThreeRowRed;
+        name = s("Page");
     }
 };
 
@@ -168,7 +140,7 @@ Call storedBookPage()
 {
     Call call;
     call.panelCode = kFourRowColour;
-    call.newPage = false;
+    call.newFlag = false;
     call.repeatCount = 2;
     call.params = QStringList{s("M"), s("CoU("), s("P20"), s("ClrD"), QString(), s("P30"), s("1"), s("G"),
                               s("00"), s("N"),  s("N"),    s("2"),   s("Y"),    s("00"),   QString(), QString(),
@@ -264,7 +236,7 @@ TEST(PageEffectDialogTest, testColorFlashEnableBoxesKeepTheStepsInOrder)
     Call call;
     call.type = 15;
     call.panelCode = kFourRowColour;
-    call.newPage = false;
+    call.newFlag = false;
     call.repeatCount = 1;
     call.params = QStringList{s("P10"), s("C1"), s("R"), s("00")};
     for (int step = 2; step <= 16; ++step)
@@ -346,28 +318,10 @@ TEST(PageEffectDialogTest, testSlovakCaptionsAndLists)
     });
 }
 
-TEST(PageEffectDialogTest, testUnknownPanelShows261AndNoFormOfAnyType)
-{
-    int boxes = 0;
-    for (int type = 11; type <= 20; ++type) {
-        Call call;
-        call.type = type;
-        call.panelCode = kUnknownPanel;
-        call.block = QStringList{s("kept")};
-        whenWindowShown(s("ErrorBox"), [&](QWidget* w) {
-            ++boxes;
-            click(w, s("OKButton"));
-        });
-        EXPECT_EQ(call.runWithoutWindow(), 261) << "type " << type;
-        EXPECT_EQ(call.block, QStringList{s("kept")});
-    }
-    EXPECT_EQ(boxes, 10);
-}
-
 TEST(PageEffectDialogTest, testUnreadableStoredPageIsReportedThroughTheFrame)
 {
     Call call;
-    call.newPage = false;
+    call.newFlag = false;
     call.params = QStringList{s("H"), s("CoS("), s("Pabc")};
     EXPECT_EQ(call.runWithoutWindow(), 1);
     ASSERT_EQ(call.reports.size(), 1);

@@ -16,17 +16,7 @@
 #include <QSpinBox>
 #include <QTest>
 
-#include <functional>
-#include <ostream>
-
 #include <gtest/gtest.h>
-
-// Readable failures.
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QStringList& list, std::ostream* os)
-{
-    *os << '{' << list.join(QStringLiteral(" | ")).toStdString() << '}';
-}
 
 namespace effectra {
 namespace {
@@ -48,32 +38,12 @@ constexpr int32_t kOneColorPanel = 0x00032047; // "TMS 1120 R"
 constexpr int32_t kRedGreenPanel = 0x00432047; // "TMS 1120 C"
 constexpr int32_t kUnknownPanel = 0x7FFFFFFF;
 
-using DialogExport = int32_t (*)(int32_t, int32_t, const QString&, uint8_t, QStringList&, QStringList&, uint8_t,
-                                 int32_t, int32_t, const ErrorProc&);
-const DialogExport kExports[] = {nullptr,           nullptr,           FetchMacroForm002, FetchMacroForm003,
-                                 FetchMacroForm004, FetchMacroForm005, FetchMacroForm006, FetchMacroForm007,
-                                 FetchMacroForm008, FetchMacroForm009, FetchMacroForm010};
-
-struct Call {
-    int type = 2;
-    int32_t panelCode = kRedGreenPanel;
-    int32_t repeatCount = 0;
-    QString name = QStringLiteral("Block");
-    bool newBlock = true;
-    QStringList params;
-    QStringList block;
-    int32_t language = 0;
-    QStringList reports;
-
-    int32_t run(std::function<void(QWidget*)> act)
+// A text effect block of a red and green panel.
+struct Call : test::DialogCall {
+    Call()
     {
-        whenWindowShown(formName(type), std::move(act));
-        return runWithoutWindow();
-    }
-    int32_t runWithoutWindow()
-    {
-        return kExports[type](panelCode, repeatCount, name, newBlock ? 1 : 0, params, block, 0, 0, language,
-                              [this](const QString& text) { reports.append(text); });
+        panelCode = kRedGreenPanel;
+        name = QStringLiteral("Block");
     }
 };
 
@@ -104,7 +74,7 @@ TEST(TextEffectDialogTest, testNewMovingTextForOneColourPanelShowsRedAndBlack)
 TEST(TextEffectDialogTest, testCancelKeepsBlockAfterChanges)
 {
     Call call;
-    call.newBlock = false;
+    call.newFlag = false;
     call.params = QStringList{"L", "G", "00", "2", "C3", "N", "N", "P9", "", "J"};
     call.block = QStringList{QStringLiteral("Old text")};
     const int32_t result = call.run([](QWidget* w) {
@@ -301,7 +271,7 @@ TEST(TextEffectDialogTest, testColorFlashEnableBoxesKeepStepsContiguous)
 {
     Call call;
     call.type = 9;
-    call.newBlock = false;
+    call.newFlag = false;
     call.repeatCount = 3;
     call.params = QStringList{"H", "1", "C5", "Y", "00", "P10", "G", "00", "P10", "R", "00", "P10", "J", "ShO", ""};
     const int32_t result = call.run([](QWidget* w) {
@@ -324,20 +294,26 @@ TEST(TextEffectDialogTest, testColorFlashEnableBoxesKeepStepsContiguous)
     EXPECT_EQ(call.block.value(1), QStringLiteral("(%H,1,C5,Y,00,P10,J,ShO,,"));
 }
 
-TEST(TextEffectDialogTest, testUnknownPanelShowsMessage261AndNoForm)
+// Every effect dialog, text (2 to 10) and page (11 to 20).
+TEST(EffectDialogTest, testUnknownPanelShowsMessage261AndNoFormOfAnyType)
 {
-    Call call;
-    call.panelCode = kUnknownPanel;
-    call.block = QStringList{QStringLiteral("kept")};
-    bool shown = false;
-    whenWindowShown(QStringLiteral("ErrorBox"), [&](QWidget* box) {
-        shown = true;
-        saveScreenshot(box, QStringLiteral("effectra_unknown_panel"));
-        click(box, QStringLiteral("OKButton"));
-    });
-    EXPECT_EQ(call.runWithoutWindow(), 261);
-    EXPECT_TRUE(shown);
-    EXPECT_EQ(call.block, QStringList{QStringLiteral("kept")});
+    for (int type = 2; type <= 20; ++type) {
+        SCOPED_TRACE(type);
+        Call call;
+        call.type = type;
+        call.panelCode = kUnknownPanel;
+        call.block = QStringList{QStringLiteral("kept")};
+        bool shown = false;
+        whenWindowShown(QStringLiteral("ErrorBox"), [&](QWidget* box) {
+            shown = true;
+            if (type == 2)
+                saveScreenshot(box, QStringLiteral("effectra_unknown_panel"));
+            click(box, QStringLiteral("OKButton"));
+        });
+        EXPECT_EQ(call.runWithoutWindow(), 261);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(call.block, QStringList{QStringLiteral("kept")});
+    }
 }
 
 // Loading the library makes the core's messages (readers, compiler) show
@@ -359,7 +335,7 @@ TEST(TextEffectDialogTest, testCoreMessagesShowInTheErrorBox)
 TEST(TextEffectDialogTest, testBadFieldIsReportedThroughTheFrame)
 {
     Call call;
-    call.newBlock = false;
+    call.newFlag = false;
     call.params = QStringList{};
     call.block = QStringList{QStringLiteral("kept")};
     EXPECT_EQ(call.runWithoutWindow(), 1);

@@ -52,7 +52,9 @@ TEST(WindowBeaconTest, testWindowIsPresentWhileItsBeaconListens)
         // A second window of the same class and title cannot take the name.
         WindowBeacon second(name);
         EXPECT_FALSE(second.listen());
+        EXPECT_EQ(second.failure(), name + QStringLiteral(" is held by another window of this user"));
         EXPECT_TRUE(beacon.isListening());
+        EXPECT_TRUE(beacon.failure().isEmpty());
     }
     EXPECT_FALSE(presence.isPresent());
 }

@@ -3,10 +3,13 @@
 #include "installation/core/installnames.h"
 #include "installation/core/tests/installtestsupport.h"
 #include "installation/core/uninstalltexts.h"
+#include "installation/presence/windowbeacon.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +144,26 @@ TEST_F(UninstallFormTest, testFailuresAreReportedAndEraserIsNotStarted)
     EXPECT_TRUE(desk.started.isEmpty());
     EXPECT_EQ(texts::logNotFound(QStringLiteral("/x/UnInstall.dat")),
               QString::fromUtf8("Súbor: /x/UnInstall.dat\rsa nenašiel. Aplikácia Lumiscroll V3.25 nebude odinštalovaná!"));
+}
+
+// A window Setup and Eraser cannot find (something else is in the way of
+// its local channel) says why before it removes; the removal goes on.
+TEST_F(UninstallFormTest, testWindowThatCannotBeFoundSaysWhyAndStillRemoves)
+{
+    test::makeFolder(top + QStringLiteral("/tmp"));
+    const QString channel = windowServerName(uninstallWindowClass(), uninstallWindowTitle());
+    ASSERT_FALSE(channel.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(channel));
+    const auto cleanUp = qScopeGuard([&channel] { QDir().rmdir(channel); });
+    {
+        UninstallForm form({"UnInstall", logPath}, environment(), desk.services());
+        runForm(form);
+    }
+    ASSERT_EQ(desk.warnings.size(), 1);
+    EXPECT_TRUE(desk.warnings[0].startsWith(QString::fromUtf8("Setup a Eraser nenájdu okno UnInstall:\r") + channel))
+        << desk.warnings[0].toStdString();
+    EXPECT_FALSE(exists(install + QStringLiteral("Editor")));
+    EXPECT_EQ(desk.started.size(), 1) << "Eraser is started as after any removal";
 }
 
 TEST_F(UninstallFormTest, testSecondShowDoesNotStartTheWorkAgain)

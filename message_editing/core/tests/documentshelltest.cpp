@@ -7,6 +7,7 @@
 #include "common/suitefolder.h"
 #include "common/testsupport/filefaults.h"
 #include "common/testsupport/tempsuitehome.h"
+#include "common/testsupport/qtprinters.h"
 #include "common/textfile.h"
 #include "panel_link/documents/brickpath.h"
 #include "panel_link/documents/tests/documentbuilders.h"
@@ -26,6 +27,7 @@ using lumiscroll::Language;
 
 const QString kTickerpadKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Tickerpad\\3.25");
 const QString kFolionautKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Folionaut\\3.25");
+const QString kSchedraKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Schedra\\3.25");
 
 QStringList workingLines(const DocumentShell& shell)
 {
@@ -47,6 +49,15 @@ protected:
             if (brick.isEmpty())
                 brick = QStringLiteral("None");
         return build::writeDocument(folder, name, build::shotDocument(lumiscroll::PanelCode{4399175}, stored));
+    }
+
+    QString planFile(const QString& name, std::int32_t code, const std::array<QString, 9>& bricks = {})
+    {
+        std::array<QString, 9> stored = bricks;
+        for (QString& brick : stored)
+            if (brick.isEmpty())
+                brick = QStringLiteral("None");
+        return build::writeDocument(folder, name, build::timePlanDocument(lumiscroll::PanelCode{code}, stored));
     }
 
     const QString folder = lumiscroll::test::freshFolder();
@@ -295,6 +306,142 @@ TEST_F(DocumentShellTest, closeRemovesTheScratchFilesAndRemembersTheDocument)
     EXPECT_FALSE(QFileInfo::exists(shell.sendCopyFile()));
     EXPECT_EQ(create(kTickerpadKey).readString(QStringLiteral("LastFile")), path);
     EXPECT_EQ(create(kTickerpadKey).readString(QStringLiteral("ShotsFilePath")), folder + QLatin1Char('/'));
+}
+
+TEST_F(DocumentShellTest, timePlanOpensWithItsBricksAndIsSavedBackWithoutScratchFiles)
+{
+    const QString path = planFile(QStringLiteral("p.bld"), 4399175,
+                                  {QStringLiteral("\\shots\\a.sht"), {}, {}, QStringLiteral("\\pics\\p.pct")});
+    DocumentShell shell = startedShell(EditorProgram::Schedra);
+    EXPECT_EQ(shell.caption(), QStringLiteral("Schedra - Untitled [Untitled]"));
+    EXPECT_FALSE(QFileInfo::exists(shell.workingDataFile()));
+    const OpenOutcome outcome = shell.openChosen(path);
+    EXPECT_TRUE(outcome.answer);
+    EXPECT_FALSE(outcome.error.has_value());
+    EXPECT_EQ(shell.documentPath(), path);
+    EXPECT_FALSE(shell.untitled());
+    EXPECT_EQ(wirelink::documents::nativePath(shell.planBricks[0]), folder + QStringLiteral("/shots/a.sht"));
+    EXPECT_EQ(shell.planBricks[1], QStringLiteral("None"));
+    EXPECT_EQ(wirelink::documents::nativePath(shell.planBricks[3]), folder + QStringLiteral("/pics/p.pct"));
+    EXPECT_EQ(shell.panelModel, QStringLiteral("TMS 1120 C"));
+    // The plan's folder is no folder value of this program.
+    EXPECT_EQ(shell.settings().documentsFilePath, programFolder);
+    EXPECT_FALSE(QFileInfo::exists(shell.workingDataFile()));
+    EXPECT_FALSE(shell.writeSendCopyFile());
+
+    shell.planBricks[8] = folder + QStringLiteral("/fonts/f.fbm");
+    shell.communication.currentPanelName = QStringLiteral("Hall");
+    shell.markModified();
+    ASSERT_EQ(shell.save(), SaveOutcome::Saved);
+    const QStringList lines = lumiscroll::readTextLines(path).lines;
+    ASSERT_EQ(lines.size(), 14);
+    EXPECT_EQ(lines.at(1), QStringLiteral("4399175\tHall\tNo Autonomy"));
+    EXPECT_EQ(lines.at(4), QStringLiteral("\\shots\\a.sht"));
+    EXPECT_EQ(lines.at(7), QStringLiteral("\\pics\\p.pct"));
+    EXPECT_EQ(lines.at(12), QStringLiteral("\\fonts\\f.fbm"));
+    EXPECT_EQ(lines.at(13), QStringLiteral("[Data Array]"));
+
+    // A failed save keeps the plan modified and its name.
+    shell.markModified();
+    EXPECT_EQ(shell.saveAs(folder + QStringLiteral("/missing/x.bld")), SaveOutcome::Failed);
+    EXPECT_TRUE(shell.modified());
+    EXPECT_EQ(shell.documentPath(), path);
+}
+
+TEST_F(DocumentShellTest, timePlanThatCannotBeReadLeavesAnUntitledPlanThatSaveDoesNotWriteOver)
+{
+    const QStringList plan = build::timePlanDocument(lumiscroll::PanelCode{4399175}, {
+        QStringLiteral("None"), QStringLiteral("None"), QStringLiteral("None"), QStringLiteral("\\p.pct"),
+        QStringLiteral("None"), QStringLiteral("None"), QStringLiteral("None"), QStringLiteral("None"),
+        QStringLiteral("None")});
+    const struct {
+        const char* name;
+        QStringList lines;
+        std::int32_t code;
+        bool reset;
+    } cases[] = {
+        {"wrongHeader", build::changed(plan, [](QStringList& l) { l[0] += u' '; }), 67, true},
+        {"olderForm", build::changed(plan, [](QStringList& l) { l[0] = QStringLiteral("@OR Schedra Plan V2.50 x"); }),
+         68, true},
+        {"cutShort", plan.mid(0, 8), 65, true},
+        {"shotFile", build::shotDocument(lumiscroll::PanelCode{4399175}, {QStringLiteral("None"), QStringLiteral("None"),
+                                          QStringLiteral("None"), QStringLiteral("None"), QStringLiteral("None"),
+                                          QStringLiteral("None")}),
+         67, true},
+        // A code the model table does not know keeps the plan's head, not its
+        // bricks.
+        {"unknownCode", build::changed(plan, [](QStringList& l) { l[1] = QStringLiteral("12345\tP\tAutonomy"); }),
+         69, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = build::writeDocument(folder, QString::fromLatin1(c.name) + QStringLiteral(".bld"), c.lines);
+        const QByteArray before = [&path] {
+            QFile file(path);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        DocumentShell shell = startedShell(EditorProgram::Schedra);
+        shell.errorCode = 3;
+        const OpenOutcome outcome = shell.openChosen(path);
+        EXPECT_TRUE(outcome.answer);
+        ASSERT_TRUE(outcome.error.has_value());
+        EXPECT_EQ(*outcome.error, (ErrorDisplay{c.code, 3, path}));
+        EXPECT_EQ(shell.documentPath(), kUntitled);
+        EXPECT_TRUE(shell.untitled());
+        EXPECT_FALSE(shell.modified());
+        EXPECT_EQ(shell.planBricks[3], QStringLiteral("None"));
+        EXPECT_EQ(shell.panelModel, QStringLiteral("TMS 1120 C"));
+        EXPECT_EQ(shell.head.autonomy, c.reset ? QStringLiteral("No Autonomy") : QStringLiteral("Autonomy"));
+        EXPECT_EQ(shell.head.panelCode, c.reset ? 4399175 : 12345);
+        EXPECT_EQ(shell.save(), SaveOutcome::NeedsName);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), before);
+    }
+
+    const OpenOutcome missing = startedShell(EditorProgram::Schedra).openChosen(folder + QStringLiteral("/gone.bld"));
+    ASSERT_TRUE(missing.error.has_value());
+    EXPECT_EQ(missing.error->code, 64);
+
+    // The same at start, with the plan named on the command line.
+    const QString damaged = build::writeDocument(folder, QStringLiteral("start.bld"), plan.mid(0, 3));
+    const DocumentShell started = startedShell(EditorProgram::Schedra, {damaged});
+    ASSERT_TRUE(started.startOutcome().has_value());
+    EXPECT_EQ(started.startOutcome()->error->code, 65);
+    EXPECT_EQ(started.documentPath(), kUntitled);
+    EXPECT_TRUE(started.untitled());
+}
+
+TEST_F(DocumentShellTest, timePlanBuilderPromptsSettingsAndScratchNames)
+{
+    DocumentShell shell = startedShell(EditorProgram::Schedra);
+    EXPECT_EQ(shell.settings().lastFile, QString());
+    shell.markModified();
+    EXPECT_EQ(shell.unsavedPrompt(PromptCommand::NewOrOpen), QStringLiteral("File \"Untitled\" not is saved.\r Save it?"));
+    EXPECT_EQ(shell.unsavedPrompt(PromptCommand::Close), QStringLiteral("File \"Untitled\" not is saved.\rSave it?"));
+
+    // The dialogs keep their own folder for the run.
+    EXPECT_EQ(shell.documentDialogFolder(), QString());
+    shell.rememberDialogFolder(folder);
+    EXPECT_EQ(shell.documentDialogFolder(), folder);
+    EXPECT_EQ(shell.settings().documentsFilePath, programFolder);
+
+    const std::int32_t counter = shell.tempFileCounter();
+    QStringList scratch;
+    for (const char* name : {"Schedra%1.tmp", "Pl_Shot%1.tmp", "Pl_Picture%1.tmp", "Pl_UFont%1.tmp"}) {
+        scratch.append(programFolder + QString::fromLatin1(name).arg(counter));
+        QFile file(scratch.last());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    shell.settings().bricksBar = false;
+    ASSERT_TRUE(shell.close(hkcu));
+    for (const QString& path : scratch)
+        EXPECT_FALSE(QFileInfo::exists(path)) << path.toStdString();
+    const auto key = create(kSchedraKey);
+    EXPECT_EQ(key.readInt32(QStringLiteral("BricksBar")), 0);
+    EXPECT_EQ(key.readString(QStringLiteral("ShotsFilePath")), programFolder);
+    EXPECT_EQ(key.readString(QStringLiteral("LastFile")), kUntitled);
+    EXPECT_FALSE(key.readInt32(QStringLiteral("SimulZoom")).has_value());
 }
 
 } // namespace

@@ -4,17 +4,31 @@
 // values that matter), the last record of each kind is kept whole, and the
 // answers are the test's to choose.
 
+#include "message_editing/core/blocklibrary.h"
 #include "message_editing/core/panelcommands.h"
 #include "message_editing/core/roweditor.h"
 #include "message_editing/core/windowlibrary.h"
 
+#include <QFile>
 #include <QMap>
 #include <QStringList>
 
 #include <deque>
 #include <functional>
 
+#include <gtest/gtest.h>
+
 namespace messageediting::test {
+
+// An executable stand-in for one of the suite's programs.
+inline void addProgram(const QString& folder, const QString& name)
+{
+    QFile file(folder + u'/' + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
 
 class RecordingPanelLibrary final : public PanelLibrary {
 public:
@@ -25,6 +39,7 @@ public:
     std::optional<TimeDateRequest> timeDate;
     std::optional<CommunicationDialogRequest> communication;
     std::optional<PanelRegistryRequest> panelRegistry;
+    std::vector<MLSendAllParams> pageSends;
     std::int32_t sendResult = 0;
     // What the communication dialog does to the registry.
     std::function<void()> onCommunicationDialog;
@@ -33,6 +48,16 @@ public:
     {
         sends.push_back(params);
         trace.append(QStringLiteral("SendAll ") + describe(params));
+        return sendResult;
+    }
+    std::int32_t sendShotAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override
+    {
+        sends.push_back(rest);
+        trace.append(QStringLiteral("SendShotAll %1 %2 CommParam=%3 StreamLimit=%4")
+                         .arg(file)
+                         .arg(slot)
+                         .arg(rest.CommParam)
+                         .arg(rest.StreamLimit));
         return sendResult;
     }
     std::int32_t sendPictureAll(const QString& file, std::int32_t slot, const SendAllParams& rest) override
@@ -78,6 +103,20 @@ public:
         trace.append(QStringLiteral("EditPanelRegistry"));
     }
 
+    std::int32_t mlSendAll(const MLSendAllParams& params) override
+    {
+        pageSends.push_back(params);
+        trace.append(QStringLiteral("MLSendAll %1 rows=%2 pictures=%3 fonts=%4 Send=%5 @%6 %7")
+                         .arg(params.MLShotPath)
+                         .arg(params.SendRows ? 1 : 0)
+                         .arg(params.SendPictures ? 1 : 0)
+                         .arg(params.SendFonts ? 1 : 0)
+                         .arg(params.Send ? 1 : 0)
+                         .arg(params.Port)
+                         .arg(params.RowAddresses.join(u',')));
+        return sendResult;
+    }
+
     // The slots and the flags that tell the document sends apart.
     static QString describe(const SendAllParams& p)
     {
@@ -98,15 +137,19 @@ public:
     std::vector<FileDialogRequest> fileDialogs;
     std::optional<ModelDialogRequest> modelDialog;
     std::optional<EditBricksRequest> bricksDialog;
+    std::optional<PageBricksRequest> pageBricksDialog;
     // Answers of the file dialog in turn; nothing more: cancelled.
     std::deque<QString> chosenFiles;
-    // Check results by file; others fit.
+    // Check results by file; others fit. checkFits, when set, decides
+    // instead, by file and panel code.
     QMap<QString, std::int32_t> checkResults;
+    std::function<std::int32_t(const QString& file, std::int32_t panelCode)> checkFits;
     std::int32_t position = 0;
     // The code the model dialog chooses (nothing: the one it got).
     std::optional<std::int32_t> chosenModel;
-    // What the brick dialog does to the request.
+    // What the brick dialogs do to the request.
     std::function<void(EditBricksRequest&)> onEditBricks;
+    std::function<void(PageBricksRequest&)> onEditPageBricks;
     bool startSucceeds = true;
 
     void errorMessage(const ErrorMessageRequest& request) override
@@ -114,15 +157,24 @@ public:
         errors.push_back(request);
         trace.append(QStringLiteral("ErrorMessage %1 %2 %3").arg(request.code).arg(request.detail).arg(request.texts[0]));
     }
-    std::int32_t checkPicture(const QString& file, std::int32_t, bool rowMode) override
+    std::int32_t checkPicture(const QString& file, std::int32_t panelCode, bool rowMode) override
     {
         trace.append(QStringLiteral("CheckPicture %1 %2").arg(file).arg(rowMode ? 1 : 0));
-        return checkResults.value(file, 0);
+        return checkResult(file, panelCode);
     }
-    std::int32_t checkFont(const QString& file, std::int32_t) override
+    std::int32_t checkFont(const QString& file, std::int32_t panelCode) override
     {
         trace.append(QStringLiteral("CheckFont ") + file);
-        return checkResults.value(file, 0);
+        return checkResult(file, panelCode);
+    }
+    std::int32_t checkShot(const QString& file, std::int32_t panelCode) override
+    {
+        trace.append(QStringLiteral("CheckShot ") + file);
+        return checkResult(file, panelCode);
+    }
+    std::int32_t checkResult(const QString& file, std::int32_t panelCode) const
+    {
+        return checkFits ? checkFits(file, panelCode) : checkResults.value(file, 0);
     }
     std::int32_t progressPosition() override
     {
@@ -164,6 +216,13 @@ public:
         trace.append(QStringLiteral("Start ") + start.program);
         return startSucceeds;
     }
+    void editPageBricks(PageBricksRequest& request, std::int32_t&) override
+    {
+        trace.append(QStringLiteral("MLEditBricks row=%1 fonts=%2").arg(request.currentRow).arg(request.fontsToo ? 1 : 0));
+        if (onEditPageBricks)
+            onEditPageBricks(request);
+        pageBricksDialog = request;
+    }
 };
 
 class MemoryClipboard final : public ClipboardPort {
@@ -184,10 +243,11 @@ public:
     }
 };
 
-// The real block functions with the parameter dialog replaced: edit answers
-// what the test says and, when it says 1, writes the lines it is given in
-// place of the block (as the dialog's OK does).
-class ScriptedDialogBlocks final : public EffectraShotBlocks {
+// The real block (or page) functions with the parameter dialog replaced:
+// edit answers what the test says and, when it says 1, writes the lines it
+// is given in place of the block (as the dialog's OK does).
+template <class Blocks>
+class ScriptedDialog final : public Blocks {
 public:
     struct EditCall {
         std::int32_t position;
@@ -204,10 +264,12 @@ public:
         edits.push_back({position, newFlag});
         if (editAnswer == 1 && !replacement.isEmpty()) {
             QStringList lines = replacement;
-            insert(lines, workingFile, true, position, context);
+            this->insert(lines, workingFile, true, position, context);
         }
         return editAnswer;
     }
 };
+using ScriptedDialogBlocks = ScriptedDialog<EffectraShotBlocks>;
+using ScriptedDialogPages = ScriptedDialog<EffectraPageBlocks>;
 
 } // namespace messageediting::test

@@ -23,16 +23,6 @@ namespace build = wirelink::documents::test;
 
 const QString kSamples = QStringLiteral(LUMISCROLL_SAMPLES_DIR);
 
-// An executable stand-in for one of the suite's programs.
-void addProgram(const QString& folder, const QString& name)
-{
-    QFile file(folder + u'/' + name);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("#!/bin/sh\n");
-    file.close();
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 lumiscroll::PanelCode otherSingleRowModel()
 {
     for (const lumiscroll::PanelModel& model : lumiscroll::panelModelTable())
@@ -46,7 +36,7 @@ protected:
     ShotWindowTest()
     {
         for (const char* name : {"glyphor", "pixelsmith", "mirage"})
-            addProgram(programs, QString::fromLatin1(name));
+            test::addProgram(programs, QString::fromLatin1(name));
     }
     QString shotWith(const std::array<QString, 6>& bricks)
     {

@@ -6,6 +6,7 @@
 
 #include "message_editing/core/workingfiles.h"
 #include "message_editing/shell/programblock.h"
+#include "message_editing/shell/tests/editorwindowtesting.h"
 
 #include "common/clock.h"
 #include "common/suitefolder.h"
@@ -46,48 +47,13 @@ using sendwise::core::CommunicateOption;
 constexpr int kAddress = 17;
 const QString kCommunicate = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Tickerpad\\3.25\\Communicate");
 
-// A copy of the sample set, so that the documents' relative bricks resolve.
-QString copyOfSamples()
-{
-    const QString folder = lumiscroll::test::freshFolder();
-    const QDir samples(QStringLiteral(LUMISCROLL_SAMPLES_DIR));
-    for (const QString& sub : {QString(), QStringLiteral("pictures"), QStringLiteral("fonts")}) {
-        QDir().mkpath(folder + u'/' + sub);
-        for (const QFileInfo& file : QDir(samples.filePath(sub)).entryInfoList(QDir::Files)) {
-            const QString target = folder + u'/' + sub + u'/' + file.fileName();
-            QFile::copy(file.absoluteFilePath(), target);
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        }
-    }
-    return folder;
-}
-
 void setOption(CommunicateOption option, const QVariant& value)
 {
-    const auto& spec = sendwise::core::optionSpec(option);
-    const sendwise::core::CommunicateRegistry options(lumiscroll::registry::currentUser(), kCommunicate);
-    ASSERT_TRUE(options.ensureCurrent(spec.group).ok());
-    const QString name = QString::fromUtf16(spec.valueName);
-    const bool written = value.typeId() == QMetaType::QString
-                             ? options.writeText(spec.group, name, value.toString()).ok()
-                             : options.writeNumber(spec.group, name, value.toInt()).ok();
-    ASSERT_TRUE(written);
+    test::setCommunicateOption(kCommunicate, option, value);
 }
 
-void trigger(const QObject* form, const char* name)
-{
-    if (auto* item = getChild<QAction>(form, QString::fromLatin1(name)))
-        item->trigger();
-}
-
-QStringList listRows(const QObject* form, const char* name)
-{
-    QStringList rows;
-    if (auto* list = getChild<QListWidget>(form, QString::fromLatin1(name)))
-        for (int i = 0; i < list->count(); ++i)
-            rows.append(list->item(i)->text());
-    return rows;
-}
+using test::listRows;
+using test::trigger;
 
 class TickerpadWindowTest : public ::testing::Test {
 protected:
@@ -97,7 +63,7 @@ protected:
         setOption(CommunicateOption::ReportErrorMode, 1);
         setOption(CommunicateOption::ErrorShowTime, 300);
     }
-    const QString samples = copyOfSamples();
+    const QString samples = test::copyOfSamples(QStringLiteral(LUMISCROLL_SAMPLES_DIR));
 };
 
 TEST_F(TickerpadWindowTest, testSampleShotOpensWithItsBlocks)
@@ -305,29 +271,18 @@ protected:
     void SetUp() override
     {
         TickerpadWindowTest::SetUp();
-        QString error;
-        ASSERT_TRUE(emulator.start(&error)) << error.toStdString();
-        setOption(CommunicateOption::DefaultPort, emulator.portPath());
-        setOption(CommunicateOption::DefaultAddress, kAddress);
-        setOption(CommunicateOption::DfltPortRequestMode, 0);
+        panel.connect(kCommunicate, kAddress);
     }
 
-    panel_emulator::PanelEmulator emulator{panel_emulator::PanelEmulator::Options{.expectedEndChars = 1}};
-    lumiscroll::ManualClock clock;
-    wirelink::ScopedPortEnvironment environment{lumiscroll::serial::termiosBackend(), clock};
+    test::EmulatedPanel panel;
+    panel_emulator::PanelEmulator& emulator = panel.emulator;
 };
 
 TEST_F(TickerpadSendTest, testSendAllSendsTheShotAndItsBricksThroughTheSendAllWindow)
 {
     TMainForm form({samples + QStringLiteral("/gallery.sht")});
     form.show();
-    QStringList captions;
-    lumiscroll::test::whenWindowShown(QStringLiteral("TSDMainForm"), [&captions](QWidget* window) {
-        captions.append(window->windowTitle());
-        lumiscroll::test::saveScreenshot(window, QStringLiteral("tickerpad-sendall"));
-    });
-    trigger(&form, "SendAllMenuItem");
-    EXPECT_FALSE(captions.isEmpty());
+    EXPECT_TRUE(test::sendThroughTheSendAllWindow(&form, "SendAllMenuItem", QStringLiteral("tickerpad-sendall")));
     emulator.waitForMessages(4, std::chrono::milliseconds(3000));
     const auto shot = emulator.slotContent(MessageKind::Shot, kAddress, 1);
     ASSERT_TRUE(shot);

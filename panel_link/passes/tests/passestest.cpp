@@ -3,10 +3,12 @@
 #include "tools/panel_emulator/streamdecoder.h"
 #include "wirelink/wirelink.h"
 
+#include "common/testsupport/filefaults.h"
 #include "common/testsupport/tempsuitehome.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,28 @@ TEST_F(PassesTest, testMultiRowPictureSlotHasNoFileForTheCheckPass)
     // Without it the picture check only logs the slot.
     ASSERT_EQ(checkPass(s, false), 0);
     EXPECT_TRUE(logLines(log).contains(QStringLiteral("Checked file: MultiRow")));
+}
+
+// A FIFO named as the log is not waited on and not written into: the log is
+// passed over and the passes go on as without one.
+TEST_F(PassesTest, testFifoNamedAsTheLogIsPassedOverAndTheSendGoesOn)
+{
+    log = samples + QStringLiteral("/pass.log.fifo");
+    ASSERT_TRUE(lumiscroll::test::makeFifo(log));
+    Slots s;
+    s.shots[0] = samples + QStringLiteral("/welcome.sht");
+    s.pictures[0] = samples + QStringLiteral("/pictures/arrow.pct");
+    lumiscroll::test::FifoWatchdog watchdog(log);
+    EXPECT_EQ(checkPass(s), 0);
+    EXPECT_EQ(pollStatus(), 32);
+    EXPECT_EQ(sendPass(s, false, false), 0);
+    EXPECT_EQ(pollStatus(), 33);
+    EXPECT_FALSE(watchdog.finish()) << "a pass waited on the FIFO";
+    const auto messages = panel_emulator::decodeStream(written(), 2);
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(std::pair(messages[0].kind, messages[0].slot), std::pair(MessageKind::Shot, 1));
+    EXPECT_EQ(std::pair(messages[1].kind, messages[1].slot), std::pair(MessageKind::Picture, 1));
+    EXPECT_TRUE(QFileInfo::exists(log) && !QFileInfo(log).isFile()) << "still the FIFO";
 }
 
 TEST_F(PassesTest, testFailedTimeDateEndsThePassWithoutAMark)

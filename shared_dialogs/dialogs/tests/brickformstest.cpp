@@ -11,12 +11,16 @@
 #include "common/testsupport/tempsuitehome.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +44,7 @@ struct FakeOutside {
     QStringList checked;
     std::vector<std::pair<std::int32_t, QString>> reports;
     std::vector<std::int32_t> reportLanguages;
-    std::vector<core::EditorLaunch> launches;
+    std::vector<lumiscroll::ProgramStart> launches;
 
     BrickDialogHooks hooks()
     {
@@ -63,7 +67,10 @@ struct FakeOutside {
             reportLanguages.push_back(language);
         };
         h.pictureFit = [this](const QString& file) { return fits.count(file) ? fits[file] : core::PictureFit{}; };
-        h.launch = [this](const core::EditorLaunch& l) { launches.push_back(l); };
+        h.launch = [this](const lumiscroll::ProgramStart& l) {
+            launches.push_back(l);
+            return true;
+        };
         return h;
     }
 };
@@ -284,18 +291,32 @@ TEST(MLBricksEditFormTest, testAFailedCheckIsReportedInTheDialogsLanguage)
     EXPECT_FALSE(form.bricks().modified());
 }
 
+// A program for a link to name: a shell script that notes its argument in
+// the file "started" beside it.
+QString editorStandIn(const QString& folder)
+{
+    const QString path = folder + QStringLiteral("/Pixelsmith");
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("#!/bin/sh\nprintf '%s' \"$1\" > \"$(dirname \"$0\")/started\"\n");
+    file.close();
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return path;
+}
+
 TEST(MLBricksEditFormTest, testEditStartsTheEditorOfTheSlotKind)
 {
     FakeOutside outside;
+    const QString pixelsmith = editorStandIn(freshFolder());
     MLBricksEditForm form(core::PageBricks(fivePage(), 5, 1, true, kMultiRowCode), true, kMultiRowCode, 0,
-                          QStringLiteral("/opt/ls/Pixelsmith"), std::nullopt, outside.hooks());
+                          pixelsmith, std::nullopt, outside.hooks());
     form.show();
     auto* edit = getChild<QPushButton>(&form, QStringLiteral("EditBitBtn"));
     EXPECT_TRUE(edit->isEnabled());
     click(edit);
     ASSERT_EQ(outside.launches.size(), 1u);
-    EXPECT_EQ(outside.launches[0].program, QStringLiteral("/opt/ls/Pixelsmith"));
-    EXPECT_EQ(outside.launches[0].arguments, QStringList{QStringLiteral("/d/r1p1.pct")});
+    EXPECT_EQ(outside.launches[0],
+              (lumiscroll::ProgramStart{pixelsmith, {QStringLiteral("/d/r1p1.pct")}, QApplication::applicationDirPath()}));
     clickPanel(&form, QStringLiteral("Picture2Panel"));
     EXPECT_FALSE(edit->isEnabled());
     getChild<QTabBar>(&form, QStringLiteral("MLBricksRowTabControl"))->setCurrentIndex(1);
@@ -430,6 +451,52 @@ TEST_F(BrickExportsTest, testMLEditBricksTakesATallPictureOnOk)
     // The default multi-row panel's picture covers its rows.
     EXPECT_EQ(bricks[6], kMultiRowBrick);
     EXPECT_EQ(bricks[12], kMultiRowBrick);
+}
+
+// The page dialog's Edit as the page editor reaches it: the linked editor
+// starts on the selected brick; a link that names no executable file is
+// refused and the operator told why, in the dialog's language.
+TEST_F(BrickExportsTest, testEditStartsTheLinkedEditorAndRefusesALinkToNoProgram)
+{
+    const QString pixelsmith = editorStandIn(folder);
+    const QString notAProgram = folder + QStringLiteral("/Glyphor.exe");
+    {
+        QFile file(notAProgram);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a program");
+    }
+    const auto links = lumiscroll::registry::currentUser().openSubkey(
+        QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25"), lumiscroll::registry::OpenMode::Create);
+    ASSERT_TRUE(links);
+    ASSERT_TRUE(links->writeString(QStringLiteral("PixelsmithLink"), pixelsmith).ok());
+    ASSERT_TRUE(links->writeString(QStringLiteral("GlyphorLink"), notAProgram).ok());
+
+    QStringList bricks = fivePage();
+    bricks[3] = QStringLiteral("/d/r1f1.fbm");
+    bool modified = false;
+    int32_t errorCode = 0;
+    QString errorText;
+    QString told;
+    whenWindowShown(QStringLiteral("TMLBrisksEditForm"), [&](QWidget* w) {
+        click(w, QStringLiteral("EditBitBtn"));
+        whenWindowShown(QStringLiteral("ProgramNotStartedBox"), [&told](QWidget* box) {
+            told = qobject_cast<QMessageBox*>(box)->text();
+            click(qobject_cast<QMessageBox*>(box)->button(QMessageBox::Ok));
+        });
+        clickPanel(w, QStringLiteral("Font1Panel"));
+        click(w, QStringLiteral("EditBitBtn"));
+        click(w, QStringLiteral("CancelBitBtn"));
+    });
+    MLEditBricks(bricks, 5, 0, 1, 0, kMultiRowCode, 0, true, lumiscroll::registry::Root::CurrentUser, {}, modified,
+                 1, errorCode, errorText, nullptr, {});
+    EXPECT_EQ(told, QStringLiteral("Program \"") + notAProgram +
+                        QStringLiteral("\" nie je mozne spustit: nie je to spustitelny subor."));
+    const QString started = folder + QStringLiteral("/started");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(started); }, 5000)) << "Pixelsmith did not start";
+    QFile note(started);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return note.size() > 0; }, 5000));
+    ASSERT_TRUE(note.open(QIODevice::ReadOnly));
+    EXPECT_EQ(note.readAll(), QByteArray("/d/r1p1.pct"));
 }
 
 } // namespace

@@ -1,0 +1,36 @@
+#include "message_editing/shell/windowparts.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+
+namespace messageediting {
+
+QIcon letterIcon(const QString& letters)
+{
+    QPixmap pixmap(26, 20);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(60, 60, 60));
+    painter.setBrush(QColor(235, 235, 220));
+    painter.drawRoundedRect(QRectF(0.5, 0.5, 25, 19), 3, 3);
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(QColor(150, 20, 20));
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, letters);
+    return QIcon(pixmap);
+}
+
+QLabel* wallText(QWidget* parent, const QString& name)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+} // namespace messageediting
