@@ -1,6 +1,7 @@
 // Mirage, the panel simulator: plays a shot or a page on a panel drawn on
 // screen. A second start hands its document to the running one and ends.
 
+#include "simulator/app/panelview.h"
 #include "simulator/app/singleinstance.h"
 
 #include "common/programarguments.h"
@@ -12,6 +13,7 @@
 int main(int argc, char* argv[])
 {
     lumiscroll::ProgramArguments arguments(argc, argv);
+    mirage::preferSingleThreadedSoftwareOpenGL();
     QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
     QApplication::setApplicationName(mirage::kApplicationTitle);
     if (arguments.reportRefusal()) {

@@ -14,6 +14,13 @@ constexpr int kCalibrationFrames = 600;
 constexpr int kFrameIntervalMs = 16; // the display refresh the swaps wait for
 } // namespace
 
+void preferSingleThreadedSoftwareOpenGL()
+{
+    // 0: the software rasteriser draws on the calling thread.
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "0");
+}
+
 PanelView::PanelView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PanelView"));

@@ -25,6 +25,12 @@ class QOpenGLShaderProgram;
 
 namespace mirage {
 
+// Called before the application object: a software OpenGL (a display
+// without a graphics card, such as Xvfb) would wake a rasteriser thread per
+// core for every frame, which costs several times what drawing the panel's
+// one textured quad on the painting thread does. A value the user set stays.
+void preferSingleThreadedSoftwareOpenGL();
+
 // Draws the panel image as one texture, sending only the lines that changed.
 // The view's window container owns it.
 class PanelSurface : public QOpenGLWindow, protected QOpenGLFunctions {
