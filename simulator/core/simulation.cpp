@@ -3,12 +3,61 @@
 #include "common/textfile.h"
 #include "common/wholefile.h"
 
+#include <cstdlib>
+#include <mutex>
+
 namespace mirage {
+
+namespace {
+
+struct RunningSimulations {
+    std::mutex mutex;
+    std::vector<Simulation*> list;
+};
+
+// Never destroyed: the exit handler needs it after the statics have begun
+// to go.
+RunningSimulations& runningSimulations()
+{
+    static auto* running = new RunningSimulations;
+    return *running;
+}
+
+void stopRunningSimulations()
+{
+    std::vector<Simulation*> running;
+    {
+        std::lock_guard lock(runningSimulations().mutex);
+        running = runningSimulations().list;
+    }
+    for (Simulation* simulation : running)
+        simulation->stop();
+}
+
+void noteRunning(Simulation* simulation, bool running)
+{
+    RunningSimulations& all = runningSimulations();
+    std::lock_guard lock(all.mutex);
+    std::erase(all.list, simulation);
+    if (running)
+        all.list.push_back(simulation);
+}
+
+// Handlers run in the reverse order of registration, interleaved with the
+// statics' destructors: registered after the clock was made, this one runs
+// before the clock goes.
+void stopRunningSimulationsAtExit()
+{
+    [[maybe_unused]] static const bool registered = std::atexit(stopRunningSimulations) == 0;
+}
+
+} // namespace
 
 void Simulation::start(const SimulatorDocument& document, const QString& programFolder,
                        std::function<void(const QString&)> missingPlayFile)
 {
     stop();
+    stopRunningSimulationsAtExit();
     m_stop = false;
     m_panel.reset(panelGeometry(document.panelCode));
     const int m = m_panel.geometry.moduleRows;
@@ -35,6 +84,7 @@ void Simulation::start(const SimulatorDocument& document, const QString& program
             m_panel.rows[static_cast<std::size_t>(i)].active = false;
         });
     }
+    noteRunning(this, true);
 }
 
 void Simulation::stop()
@@ -46,6 +96,7 @@ void Simulation::stop()
     m_threads.clear();
     for (RowRecord& row : m_panel.rows)
         row.active = false;
+    noteRunning(this, false);
 }
 
 QString missingPlayFileMessage(const QString& path, int language)

@@ -3,6 +3,13 @@
 // sharing the panel with the draw side (the window's frame loop). Stop asks
 // every row to end, wakes it from whatever it waits for and joins the
 // threads.
+//
+// A process may end by exit() while rows play: the window toolkit calls it
+// when the display goes away. exit() destroys the statics (the system clock
+// among them) but not the window that owns the simulation, so its rows
+// would go on using a clock that is gone. Every simulation still running at
+// exit is therefore stopped before the statics go: the first start
+// registers the handler, after the simulation's clock exists.
 
 #include "simulator/core/interpreter.h"
 

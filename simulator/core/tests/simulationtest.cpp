@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <thread>
+
+#include <unistd.h>
 
 namespace mirage {
 namespace {
@@ -193,6 +197,51 @@ TEST(Simulation, DocumentRowOnePlaysOnTheTopRowAndStopEndsEveryRow)
         EXPECT_FALSE(row.active);
     std::lock_guard lock(missingMutex);
     EXPECT_EQ(missing, QStringList{scratchPath(folder, QStringLiteral("Play"), 3)});
+}
+
+// The system clock as exit() leaves it to rows that still play: destroyed
+// with the other statics. Its destructor tells whether rows still ran.
+class ClockThatEndsWithTheStatics final : public lumiscroll::Clock {
+public:
+    ~ClockThatEndsWithTheStatics() override
+    {
+        if (watched && watched->running()) {
+            std::fputs("the rows still played as the statics were destroyed\n", stderr);
+            ::_exit(3);
+        }
+    }
+    std::int64_t nowMs() override { return m_clock.nowMs(); }
+    void sleepUntilMs(std::int64_t deadlineMs) override { m_clock.sleepUntilMs(deadlineMs); }
+    static inline const Simulation* watched = nullptr;
+
+private:
+    lumiscroll::SystemClock m_clock;
+};
+
+// As the simulator's window does when its display goes away: the window
+// (and its simulation) stays, exit() runs.
+[[noreturn]] void exitWhileRowsPlay(const QString& folder)
+{
+    static ClockThatEndsWithTheStatics clock;
+    SimulatorDocument document;
+    document.panelCode = 1075028167; // three rows
+    for (int row = 1; row <= 3; ++row) {
+        QFile file(scratchPath(folder, QStringLiteral("Play"), row));
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray("H\xC4\x01\xC0")) != 4)
+            ::_exit(2);
+    }
+    auto* simulation = new Simulation(clock);
+    ClockThatEndsWithTheStatics::watched = simulation;
+    simulation->start(document, folder);
+    simulation->panel().reportDrawReady();
+    std::exit(0);
+}
+
+TEST(SimulationDeathTest, AProcessEndingWhileRowsPlayStopsThemBeforeItsStaticsGo)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QString folder = lumiscroll::test::freshFolder();
+    EXPECT_EXIT(exitWhileRowsPlay(folder), testing::ExitedWithCode(0), "");
 }
 
 } // namespace
