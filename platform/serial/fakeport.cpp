@@ -94,13 +94,10 @@ public:
     }
     Status waitUntilSent(std::chrono::milliseconds) override
     {
-        if (m_closed)
-            return Status::failure(Fault::Closed);
-        if (m_port.vanished)
-            return Status::failure(Fault::Vanished);
-        if (m_clock && m_port.lineFreeUs > m_clock->nowMs() * 1000)
-            m_clock->sleepUntilMs((m_port.lineFreeUs + 999) / 1000);
-        return {};
+        return step(DeviceStep::WaitUntilSent, [&] {
+            if (m_clock && m_port.lineFreeUs > m_clock->nowMs() * 1000)
+                m_clock->sleepUntilMs((m_port.lineFreeUs + 999) / 1000);
+        });
     }
 
     int releaseDescriptor() override

@@ -27,6 +27,7 @@ enum class DeviceStep : std::uint8_t {
     Write,
     Read,
     DiscardInput,
+    WaitUntilSent,
 };
 
 // The line state of a freshly plugged port: 9600 baud, 8 data bits, no

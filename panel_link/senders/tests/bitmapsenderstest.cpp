@@ -86,6 +86,21 @@ TEST_F(BitmapSendersTest, testOnALineSlowerThanTheSlotsAWaitBeginsOnceTheBytesHa
     EXPECT_EQ(port().opens, port().closes);
 }
 
+TEST_F(BitmapSendersTest, testQueueThatDoesNotGoOutStopsTheSendWithTheLineCode)
+{
+    // The first band stays in the port's queue (a flow control that never
+    // releases, say) until the wait before the second band gives up: the
+    // send stops there with the line's code instead of waiting on.
+    port().failures.push_back({lumiscroll::serial::DeviceStep::WaitUntilSent, 2, lumiscroll::serial::Fault::TimedOut});
+    const QString file = document(QStringLiteral("p.pct"), builders::pictureDocument(kFourRowColour));
+    EXPECT_EQ(sendPicture(file, kFourRowColour), 40);
+    const int firstBand = 3 + 36 * 12 * 2 + 2;
+    EXPECT_EQ(written().size(), firstBand);
+    EXPECT_EQ(port().callCounts[lumiscroll::serial::DeviceStep::WaitUntilSent], 2);
+    EXPECT_EQ(port().opens, port().closes);
+    EXPECT_EQ(errorCode, 40);
+}
+
 TEST_F(BitmapSendersTest, testMissingPictureWithSynchroReturns128AndSendsNoMark)
 {
     const QString log = lumiscroll::test::freshFolder() + QStringLiteral("/send.log");

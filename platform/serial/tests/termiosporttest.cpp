@@ -239,6 +239,7 @@ TEST_F(TermiosPortTest, testHungUpDeviceFailsAsVanishedWithoutWaiting)
     EXPECT_EQ(device->read(buffer, 60000ms).status.fault, Fault::Vanished);
     EXPECT_EQ(device->readLineState(state).fault, Fault::Vanished);
     EXPECT_EQ(device->discardInput().fault, Fault::Vanished);
+    EXPECT_EQ(device->waitUntilSent(60000ms).fault, Fault::Vanished);
 }
 
 TEST_F(TermiosPortTest, testWriteGivesUpWhenTheLineStandsStill)
