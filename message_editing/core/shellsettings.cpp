@@ -45,7 +45,6 @@ const ProgramTraits& programTraits(EditorProgram program)
         .remembersBricksBar = true,
         .remembersSimulZoom = true,
         .hasDocumentFolder = true,
-        .keepsNameOfFailedOpen = true,
         .resetClearsAddress = true,
         .defaultLastFile = QStringLiteral("Untitled"),
     };
@@ -65,7 +64,6 @@ const ProgramTraits& programTraits(EditorProgram program)
         .remembersBricksBar = false,
         .remembersSimulZoom = true,
         .hasDocumentFolder = true,
-        .keepsNameOfFailedOpen = true,
         .resetClearsAddress = true,
         .defaultLastFile = QStringLiteral("Untitled"),
     };
@@ -85,7 +83,6 @@ const ProgramTraits& programTraits(EditorProgram program)
         .remembersBricksBar = true,
         .remembersSimulZoom = false,
         .hasDocumentFolder = false,
-        .keepsNameOfFailedOpen = false,
         .resetClearsAddress = false,
         .defaultLastFile = QString(),
     };
