@@ -59,7 +59,7 @@ constexpr ErrorFamily kFamilies[] = {
      "communication settings or in the panel registry is the panel's own (0 reaches every panel on the line). "
      "Then send again; Synchro tells quickly whether the panel answers.</p>",
      kLine},
-    {"settings", "Settings",
+    {"settings", "Lists missing from the settings",
      "<p>A list the program keeps in the settings is missing: Quicknote's stored messages or a program's batch "
      "profiles. The console program <code>presetter</code> writes the default stored messages; batch profiles "
      "are made in Profilist.</p>",
