@@ -227,11 +227,7 @@ TEST_F(FolionautWindowTest, testBookPageFromItsDialogIsSavedAndReopened)
 TEST_F(FolionautWindowTest, testDamagedPageDocumentLeavesAnUntitledDocumentThatSaveDoesNotWriteOver)
 {
     const QString damaged = samples + s("/damaged.mls");
-    {
-        QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Lumiscroll Folionaut V1.00\r\n1075028167\tP\tAutonomy\r\n");
-    }
+    test::writeBytes(damaged, "Lumiscroll Folionaut V1.00\r\n1075028167\tP\tAutonomy\r\n");
     const QByteArray before = test::fileBytes(damaged);
     const QByteArray sampleBefore = test::fileBytes(samplePage);
     TMainForm form({samplePage});
@@ -239,10 +235,7 @@ TEST_F(FolionautWindowTest, testDamagedPageDocumentLeavesAnUntitledDocumentThatS
     form.show();
     ASSERT_EQ(form.controller().shell().documentPath(), samplePage);
     QStringList reported;
-    whenWindowShown(s("TReportForm"), [&reported](QWidget* window) {
-        for (const char* row : {"Row1", "Row2", "Row3", "Row4"})
-            reported << textOf(window, s(row));
-    });
+    test::gatherReportRows(reported);
     form.openChosenFile(damaged);
     EXPECT_TRUE(reported.join(u'\n').contains(damaged)) << reported.join(u'\n').toStdString();
     EXPECT_EQ(form.windowTitle(), s("Folionaut - Untitled [Untitled]"));

@@ -213,20 +213,13 @@ TEST_F(TickerpadWindowTest, testNewAndCloseAskBeforeTheChangesAreLost)
 TEST_F(TickerpadWindowTest, testDamagedShotLeavesAnUntitledDocumentThatSaveDoesNotWriteOver)
 {
     const QString damaged = samples + QStringLiteral("/damaged.sht");
-    {
-        QFile file(damaged);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Lumiscroll Tickerpad V2.00\r\n4399175\tP\r\n");
-    }
+    test::writeBytes(damaged, "Lumiscroll Tickerpad V2.00\r\n4399175\tP\r\n");
     const QByteArray before = test::fileBytes(damaged);
     TMainForm form({samples + QStringLiteral("/welcome.sht")});
     form.setLanguage(Language::English);
     form.show();
     QStringList reported;
-    lumiscroll::test::whenWindowShown(QStringLiteral("TReportForm"), [&reported](QWidget* window) {
-        for (const char* row : {"Row1", "Row2", "Row3", "Row4"})
-            reported << textOf(window, QString::fromLatin1(row));
-    });
+    test::gatherReportRows(reported);
     form.openChosenFile(damaged);
     EXPECT_TRUE(reported.join(u'\n').contains(damaged)) << reported.join(u'\n').toStdString();
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tickerpad - Untitled [Untitled]"));

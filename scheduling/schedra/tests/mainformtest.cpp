@@ -268,11 +268,7 @@ TEST_F(SchedraWindowTest, testDamagedPlanIsReportedAndNeverOverwritten)
 {
     const QString folder = lumiscroll::test::freshFolder();
     const QString path = folder + QStringLiteral("/damaged.bld");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Lumiscroll Schedra V2.00\r\n4399175\tP\r\n");
-    }
+    messageediting::test::writeBytes(path, "Lumiscroll Schedra V2.00\r\n4399175\tP\r\n");
     messageediting::test::RecordingPanelLibrary panels;
     messageediting::test::RecordingWindowLibrary window;
     TMainForm form({}, Libraries{&panels, &window});
@@ -282,9 +278,7 @@ TEST_F(SchedraWindowTest, testDamagedPlanIsReportedAndNeverOverwritten)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Schedra - Untitled [Untitled]"));
     EXPECT_TRUE(form.controller().shell().untitled());
     form.close();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("Lumiscroll Schedra V2.00\r\n4399175\tP\r\n"));
+    EXPECT_EQ(messageediting::test::fileBytes(path), QByteArray("Lumiscroll Schedra V2.00\r\n4399175\tP\r\n"));
 }
 
 TEST_F(SchedraWindowTest, testCloseKeepsTheBricksbarAndRemovesTheScratchNames)
