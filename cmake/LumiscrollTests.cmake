@@ -1,7 +1,8 @@
 # lumiscroll_add_gtest(NAME name SOURCES ... LIBS ... [GUI])
 # One gtest executable per target; every case is registered with ctest.
 # The shared test main (common/testsupport) points LUMISCROLL_HOME at a
-# fresh temporary folder, so no test touches the user's real settings.
+# fresh temporary folder, so no test touches the user's real settings, and
+# empties it before every test, so the whole executable passes in one process.
 function(lumiscroll_add_gtest)
   cmake_parse_arguments(T "GUI" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})

@@ -1,5 +1,6 @@
 #include "bitmap_editing/core/editorsettings.h"
 
+#include "common/settingskeys.h"
 #include "common/suitefolder.h"
 
 #include <QDir>
@@ -33,7 +34,7 @@ const EditorIdentity& glyphorIdentity()
 {
     static const EditorIdentity id{QStringLiteral("Glyphor"),
                                    BitmapKind::Font,
-                                   QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Glyphor\\3.25"),
+                                   lumiscroll::programSettingsKey(QStringLiteral("Glyphor")),
                                    QStringLiteral("FontsFilePath"),
                                    QStringLiteral("GlyphorSend"),
                                    QStringLiteral("FSendFile.sen")};
@@ -44,7 +45,7 @@ const EditorIdentity& pixelsmithIdentity()
 {
     static const EditorIdentity id{QStringLiteral("Pixelsmith"),
                                    BitmapKind::Picture,
-                                   QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Pixelsmith\\3.25"),
+                                   lumiscroll::programSettingsKey(QStringLiteral("Pixelsmith")),
                                    QStringLiteral("PicturesFilePath"),
                                    QStringLiteral("FolionautSend"),
                                    QStringLiteral("PSendFile.sen")};

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace lumiscroll::test {
 
 void installTemporarySuiteHome();
@@ -13,5 +15,14 @@ void installTemporarySuiteHome();
 // folder below it.
 QString suiteHome();
 QString freshFolder();
+
+// Empties the temporary home as a test process of its own finds it: no key
+// or value in the standard registry store, no file but the runtime folder.
+void emptySuiteHome();
+// From here on every test starts on an empty home and the C locale, and
+// alsoReset runs too (the window tests' clipboard), so that what one test
+// leaves (a language, a setting, a file) never reaches the next when a whole
+// test executable runs in one process.
+void startEveryTestAfresh(std::function<void()> alsoReset = {});
 
 } // namespace lumiscroll::test

@@ -1,5 +1,6 @@
 #include "installation/core/installnames.h"
 
+#include "common/settingskeys.h"
 #include "platform/registry/keypath.h"
 
 namespace lumiscroll::installation {
@@ -38,7 +39,7 @@ QString uninstallWindowTitle()
 
 QString installationKey()
 {
-    return QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
+    return kSuiteSettingsKey;
 }
 
 QString uninstallLogValue()

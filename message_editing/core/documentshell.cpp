@@ -75,9 +75,11 @@ void DocumentShell::start(const lumiscroll::registry::Key& currentUser, const QS
     }
 }
 
+// A document that could not be read leaves an untitled reset document, so
+// that a Save asks for a name instead of writing over the file.
 void DocumentShell::forgetFailedDocument(const OpenOutcome& outcome)
 {
-    if (m_traits.keepsNameOfFailedOpen || !outcome.error)
+    if (!outcome.error)
         return;
     m_documentPath = kUntitled;
     m_untitled = true;
@@ -247,8 +249,9 @@ OpenOutcome DocumentShell::openChosen(const QString& fileString)
             m_settings.documentsFilePath = documentFolder(fileString);
         m_modified = false;
         m_untitled = false;
-        forgetFailedDocument(outcome);
     }
+    // Also when the answer is no: the document open before was reset.
+    forgetFailedDocument(outcome);
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 // the link values of the suite's settings key, else the suite's programs
 // beside the running one.
 
+#include "common/settingskeys.h"
 #include "common/language.h"
 #include "common/suiteprograms.h"
 #include "platform/registry/registry.h"
@@ -16,9 +17,9 @@
 
 namespace messageediting {
 
-// "\SOFTWARE\Blenstad\Lumiscroll\3.25": the link values, and the key the
-// brick dialogs are handed.
-inline const QString kSuiteSettingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
+// The suite's settings key holds the link values; the brick dialogs are
+// handed it.
+using lumiscroll::kSuiteSettingsKey;
 
 
 using lumiscroll::ProgramStart;

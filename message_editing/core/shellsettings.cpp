@@ -1,5 +1,7 @@
 #include "message_editing/core/shellsettings.h"
 
+#include "common/settingskeys.h"
+
 namespace messageediting {
 namespace {
 
@@ -32,7 +34,7 @@ const ProgramTraits& programTraits(EditorProgram program)
     static const ProgramTraits tickerpad{
         .program = EditorProgram::Tickerpad,
         .captionPrefix = QStringLiteral("Tickerpad - "),
-        .settingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Tickerpad\\3.25"),
+        .settingsKey = lumiscroll::programSettingsKey(QStringLiteral("Tickerpad")),
         .documentFolderValue = QStringLiteral("ShotsFilePath"),
         .newPanelCode = 4399175,
         .fallbackModel = QStringLiteral("TMS 1120 C"),
@@ -45,14 +47,13 @@ const ProgramTraits& programTraits(EditorProgram program)
         .remembersBricksBar = true,
         .remembersSimulZoom = true,
         .hasDocumentFolder = true,
-        .keepsNameOfFailedOpen = true,
         .resetClearsAddress = true,
         .defaultLastFile = QStringLiteral("Untitled"),
     };
     static const ProgramTraits folionaut{
         .program = EditorProgram::Folionaut,
         .captionPrefix = QStringLiteral("Folionaut - "),
-        .settingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Folionaut\\3.25"),
+        .settingsKey = lumiscroll::programSettingsKey(QStringLiteral("Folionaut")),
         .documentFolderValue = QStringLiteral("MLShotsFilePath"),
         .newPanelCode = 1075028167,
         .fallbackModel = QStringLiteral("DNF 0307 RH"),
@@ -65,14 +66,13 @@ const ProgramTraits& programTraits(EditorProgram program)
         .remembersBricksBar = false,
         .remembersSimulZoom = true,
         .hasDocumentFolder = true,
-        .keepsNameOfFailedOpen = true,
         .resetClearsAddress = true,
         .defaultLastFile = QStringLiteral("Untitled"),
     };
     static const ProgramTraits schedra{
         .program = EditorProgram::Schedra,
         .captionPrefix = QStringLiteral("Schedra - "),
-        .settingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Schedra\\3.25"),
+        .settingsKey = lumiscroll::programSettingsKey(QStringLiteral("Schedra")),
         .documentFolderValue = QStringLiteral("ShotsFilePath"),
         .newPanelCode = 4399175,
         .fallbackModel = QStringLiteral("TMS 1120 C"),
@@ -85,7 +85,6 @@ const ProgramTraits& programTraits(EditorProgram program)
         .remembersBricksBar = true,
         .remembersSimulZoom = false,
         .hasDocumentFolder = false,
-        .keepsNameOfFailedOpen = false,
         .resetClearsAddress = false,
         .defaultLastFile = QString(),
     };

@@ -34,10 +34,6 @@ struct ProgramTraits {
     // folder value is the shot bricks' folder) the dialogs keep the folder
     // they were last in.
     bool hasDocumentFolder;
-    // Whether an open that failed leaves the reset document under the chosen
-    // file's name. The time plan builder leaves an untitled plan instead, so
-    // that a Save never writes the empty plan over the file it could not read.
-    bool keepsNameOfFailedOpen;
     // Whether the reset after a failed open points the panel commands at
     // address 0 until the communication state is loaded again.
     bool resetClearsAddress;

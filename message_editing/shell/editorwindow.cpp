@@ -389,6 +389,7 @@ void MessageEditorForm::saveCommand()
 void MessageEditorForm::saveAsCommand()
 {
     QFileDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("SaveAsDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(dialogFilter(m_profile.fileFilter));
     dialog.setDefaultSuffix(m_profile.defaultSuffix);

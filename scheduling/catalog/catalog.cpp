@@ -14,7 +14,7 @@ int run()
     // The catalogue is install data: the data folder stands for the
     // program's own folder.
     const QString programFolder = lumiscroll::withTrailingSlash(lumiscroll::installDataFolder());
-    sendwise::SelectPanelModel(panelCode, 0, true, sendwise::Root::CurrentUser, QLatin1String(kCatalogKey),
+    sendwise::SelectPanelModel(panelCode, 0, true, sendwise::Root::CurrentUser, kCatalogKey,
                                programFolder, 0, errorCode, errorText, nullptr, sendwise::showErrorText);
     return 0;
 }

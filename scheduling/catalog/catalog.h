@@ -2,6 +2,8 @@
 // Catalog: the panel model catalogue on its own, in Sendwise's browse-only
 // dialog. No window of its own, no settings, no command line; English only.
 
+#include "common/settingskeys.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -9,7 +11,7 @@
 namespace catalog {
 
 // Catalog's key; the dialog only reads "CatalogFileName" there.
-inline constexpr auto kCatalogKey = "\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Catalog\\3.25";
+inline const QString kCatalogKey = lumiscroll::programSettingsKey(QStringLiteral("Catalog"));
 
 // The program block: shows the catalogue and returns once the operator has
 // closed it, at once when there is no catalogue. Needs the application

@@ -3,6 +3,7 @@
 #include "sendwise/sendwise.h"
 #include "shared_dialogs/dialogs/errorprocs.h"
 #include "wirelink/wirelink.h"
+#include "common/settingskeys.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -74,8 +75,6 @@ constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 24;
 constexpr int kWindowWidth = kButtonLeft + kButtonWidth + kMargin;
 constexpr int kGapBelowLastGroup = 13;
-
-const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
 
 // A group of three slot panels named from panelName ("Picture%1Panel"),
 // the slots firstSlot to firstSlot + 2 of panels; a click on a panel
@@ -222,7 +221,7 @@ BrickDialogHooks standardBrickHooks()
 
 std::optional<QString> readEditorLink(const QString& valueName)
 {
-    const reg::Result<reg::Key> key = reg::currentUser().openSubkey(kSettingsKey);
+    const reg::Result<reg::Key> key = reg::currentUser().openSubkey(lumiscroll::kSuiteSettingsKey);
     if (!key)
         return std::nullopt;
     return key->readString(valueName);

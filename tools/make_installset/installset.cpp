@@ -5,6 +5,7 @@
 #include "installation/setup/core/filecopy.h"
 #include "installation/setup/core/sizetext.h"
 
+#include "common/settingskeys.h"
 #include "common/textfile.h"
 
 #include <QDir>
@@ -28,7 +29,13 @@ using lumiscroll::installation::sectionHeader;
 
 const QString kApplications = QStringLiteral("share/applications/");
 const QString kDesktopGroup = QStringLiteral("Lumiscroll");
-const QString kSettingsKey = QStringLiteral("SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\");
+
+// A key as the install script names it: from the root, without the leading
+// "\" of the store's form, and ending with "\" before the value name.
+QString scriptKey(const QString& key)
+{
+    return key.mid(1) + u'\\';
+}
 
 QString scriptForm(const QString& path)
 {
@@ -145,7 +152,7 @@ QStringList registryLines(const QList<const StagedPart*>& parts)
     for (const StagedPart* part : parts) {
         for (const StagedProgram& program : part->programs) {
             if (!program.link.isEmpty())
-                lines.append(kSettingsKey + program.link + QStringLiteral("=\\") + scriptForm(program.program) + QStringLiteral("|S01"));
+                lines.append(scriptKey(lumiscroll::kSuiteSettingsKey) + program.link + QStringLiteral("=\\") + scriptForm(program.program) + QStringLiteral("|S01"));
         }
     }
     return lines;

@@ -1,5 +1,6 @@
 #include "direct_messages/toolbase/core/directtool.h"
 
+#include "common/settingskeys.h"
 #include "common/suitefolder.h"
 #include "wirelink/wirelink.h"
 
@@ -11,8 +12,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcDirectTool, "lumiscroll.directtools", QtWarningMsg)
 
-const QString kSuiteVersionKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\");
-const QString kVersion = QStringLiteral("\\3.25");
 const QString kPanelNameValue = QStringLiteral("PanelName");
 const QString kLanguageValue = QStringLiteral("Language");
 const QString kPanelCodeValue = QStringLiteral("PanelCode");
@@ -26,7 +25,7 @@ registry::Key currentUserRoot()
 
 QString toolSettingsKey(const QString& program)
 {
-    return kSuiteVersionKey + program + kVersion;
+    return lumiscroll::programSettingsKey(program);
 }
 
 PanelKind panelKindOf(PanelCode code)

@@ -3,6 +3,8 @@
 #include "installation/core/installnames.h"
 #include "installation/setup/core/setuplog.h"
 
+#include "common/settingskeys.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,7 +16,6 @@ namespace lumiscroll::installation {
 
 namespace {
 
-const QString kThisVersion = QStringLiteral("3.25");
 const QString kOlder = QStringLiteral("Staršia");
 
 struct VersionKey {
@@ -60,9 +61,9 @@ std::optional<InstalledVersion> findInstalledVersion(const registry::Key& curren
             return InstalledVersion{kOlder, version, keyOf(older.base, version)};
     }
     if (currentUser.subkeyExists(installationKey()))
-        return InstalledVersion{QStringLiteral("Táto"), kThisVersion, installationKey()};
+        return InstalledVersion{QStringLiteral("Táto"), kSuiteVersion, installationKey()};
     if (currentUser.subkeyExists(productKey()))
-        return InstalledVersion{QStringLiteral("Novšia"), kThisVersion, installationKey()};
+        return InstalledVersion{QStringLiteral("Novšia"), kSuiteVersion, installationKey()};
     return std::nullopt;
 }
 

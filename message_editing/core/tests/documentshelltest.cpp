@@ -204,26 +204,54 @@ TEST_F(DocumentShellTest, openThroughTheDialogTakesTheFileAndItsBricks)
     EXPECT_EQ(lines.at(4), QLatin1Char('.') + QDir(programFolder).relativeFilePath(picture).replace(u'/', u'\\'));
 }
 
-TEST_F(DocumentShellTest, damagedShotIsReportedAndResetUnderItsName)
+QByteArray contentsOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST_F(DocumentShellTest, damagedShotIsReportedAndLeftUntitledSoSaveDoesNotWriteOverIt)
 {
     const QString path = build::writeDocument(folder, QStringLiteral("bad.sht"),
                                               {QStringLiteral("Lumiscroll Tickerpad V2.00"), QStringLiteral("x")});
+    const QByteArray before = contentsOf(path);
     DocumentShell shell = startedShell(EditorProgram::Tickerpad);
+    ASSERT_TRUE(shell.openChosen(shotFile(QStringLiteral("good.sht"))).answer);
     shell.errorCode = 7;
     const OpenOutcome outcome = shell.openChosen(path);
     EXPECT_TRUE(outcome.answer);
     ASSERT_TRUE(outcome.error.has_value());
     EXPECT_EQ(*outcome.error, (ErrorDisplay{257, 7, path}));
-    EXPECT_EQ(shell.documentPath(), path);
+    EXPECT_EQ(shell.documentPath(), kUntitled);
+    EXPECT_TRUE(shell.untitled());
+    EXPECT_FALSE(shell.modified());
+    EXPECT_EQ(shell.caption(), QStringLiteral("Tickerpad - Untitled [Untitled]"));
     EXPECT_EQ(shell.head.autonomy, QStringLiteral("No Autonomy"));
     EXPECT_EQ(shell.head.panelCode, 4399175);
     EXPECT_EQ(shell.panelModel, QStringLiteral("TMS 1120 C"));
     EXPECT_TRUE(shell.panelName.isEmpty());
+    shell.markModified();
+    EXPECT_EQ(shell.save(), SaveOutcome::NeedsName);
+    EXPECT_EQ(contentsOf(path), before);
+
+    // The same at start, with the shot named on the command line.
+    const DocumentShell started = startedShell(EditorProgram::Tickerpad, {path});
+    ASSERT_TRUE(started.startOutcome().has_value());
+    ASSERT_TRUE(started.startOutcome()->error.has_value());
+    EXPECT_EQ(started.startOutcome()->error->code, 257);
+    EXPECT_EQ(started.documentPath(), kUntitled);
+    EXPECT_TRUE(started.untitled());
 }
 
-TEST_F(DocumentShellTest, pageOpenFailuresKeepThePreviousName)
+// Whatever the answer, a page document that cannot be read leaves an
+// untitled document, not the name of the one open before it.
+TEST_F(DocumentShellTest, pageOpenFailuresLeaveAnUntitledDocument)
 {
     DocumentShell shell = startedShell(EditorProgram::Folionaut);
+    const QString good = build::writeDocument(
+        folder, QStringLiteral("good.mls"),
+        build::pageDocument(lumiscroll::PanelCode{1075028167}, 3, QStringList(18, QStringLiteral("None"))));
+    const QByteArray goodBefore = contentsOf(good);
     const struct {
         const char* name;
         QStringList lines;
@@ -249,14 +277,23 @@ TEST_F(DocumentShellTest, pageOpenFailuresKeepThePreviousName)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = build::writeDocument(folder, QString::fromLatin1(c.name) + QStringLiteral(".mls"), c.lines);
+        const QByteArray before = contentsOf(path);
+        ASSERT_TRUE(shell.openChosen(good).answer);
+        ASSERT_EQ(shell.documentPath(), good);
+        shell.markModified();
         const OpenOutcome outcome = shell.openChosen(path);
         EXPECT_EQ(outcome.answer, c.answer);
         ASSERT_TRUE(outcome.error.has_value());
         EXPECT_EQ(outcome.error->code, c.code);
         EXPECT_EQ(shell.documentPath(), kUntitled);
+        EXPECT_TRUE(shell.untitled());
+        EXPECT_FALSE(shell.modified());
         EXPECT_EQ(shell.head.autonomy, QStringLiteral("Autonomy"));
         EXPECT_TRUE(shell.multiRowFlag);
         EXPECT_EQ(shell.panelModel, QStringLiteral("DNF 0307 RH"));
+        EXPECT_EQ(shell.save(), SaveOutcome::NeedsName);
+        EXPECT_EQ(contentsOf(path), before);
+        EXPECT_EQ(contentsOf(good), goodBefore);
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -218,6 +219,33 @@ TEST_F(FolionautWindowTest, testBookPageFromItsDialogIsSavedAndReopened)
     EXPECT_EQ(textOf(&reopened, s("Book2RowLabeledEdit")), s("Good morning"));
     EXPECT_EQ(textOf(&reopened, s("StatusPanel0")), s("Page 1 - Book Page"));
     reopened.close();
+}
+
+// A page document that cannot be read is reported and leaves an untitled
+// document, not the name of the one open before: Save asks for a name, and
+// neither file is written over.
+TEST_F(FolionautWindowTest, testDamagedPageDocumentLeavesAnUntitledDocumentThatSaveDoesNotWriteOver)
+{
+    const QString damaged = samples + s("/damaged.mls");
+    test::writeBytes(damaged, "Lumiscroll Folionaut V1.00\r\n1075028167\tP\tAutonomy\r\n");
+    const QByteArray before = test::fileBytes(damaged);
+    const QByteArray sampleBefore = test::fileBytes(samplePage);
+    TMainForm form({samplePage});
+    form.setLanguage(Language::English);
+    form.show();
+    ASSERT_EQ(form.controller().shell().documentPath(), samplePage);
+    QStringList reported;
+    test::gatherReportRows(reported);
+    form.openChosenFile(damaged);
+    EXPECT_TRUE(reported.join(u'\n').contains(damaged)) << reported.join(u'\n').toStdString();
+    EXPECT_EQ(form.windowTitle(), s("Folionaut - Untitled [Untitled]"));
+    EXPECT_TRUE(form.controller().shell().untitled());
+    form.controller().shell().markModified();
+    EXPECT_TRUE(test::saveAsksForAName(&form));
+    form.controller().shell().openNewProject(); // nothing to ask at close
+    form.close();
+    EXPECT_EQ(test::fileBytes(damaged), before);
+    EXPECT_EQ(test::fileBytes(samplePage), sampleBefore);
 }
 
 TEST_F(FolionautWindowTest, testWithoutPagesNoSheetShowsAndThePageCommandsAreOff)

@@ -1,8 +1,9 @@
 #pragma once
 // What the document editors' window tests share: a private copy of the
 // sample set, the program's communication options written for a test, menu
-// items triggered by name, the rows of a list, and a panel emulator on a
-// pseudo-terminal that the program's sends reach (the port layer's fixed
+// items triggered by name, the rows of a list, damaged documents and the
+// report of their open, whether Save asks for a name, and a panel emulator on
+// a pseudo-terminal that the program's sends reach (the port layer's fixed
 // waits on a manual clock).
 
 #include "common/clock.h"
@@ -15,10 +16,13 @@
 #include "tools/panel_emulator/panelemulator.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QListWidget>
 #include <QStringList>
+#include <QTimer>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -69,6 +73,60 @@ inline QStringList listRows(const QObject* form, const char* name)
         for (int i = 0; i < list->count(); ++i)
             rows.append(list->item(i)->text());
     return rows;
+}
+
+// A document of the given bytes (a damaged one, for the open's checks).
+inline void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// The rows of the report window that a failed open shows, gathered into
+// reported when it appears.
+inline void gatherReportRows(QStringList& reported)
+{
+    lumiscroll::test::whenWindowShown(QStringLiteral("TReportForm"), [&reported](QWidget* window) {
+        for (const char* row : {"Row1", "Row2", "Row3", "Row4"})
+            reported << lumiscroll::test::textOf(window, QString::fromLatin1(row));
+    });
+}
+
+// The bytes of a file, to tell that nothing wrote over it.
+inline QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Triggers the Save item of form; true when that opened the Save As dialog
+// (which is then cancelled, so nothing is written). Nothing is left waiting
+// for the dialog when the Save wrote without asking.
+inline bool saveAsksForAName(const QObject* form)
+{
+    class SaveAsWatch final : public QObject {
+    public:
+        bool asked = false;
+
+    protected:
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType() &&
+                watched->objectName() == QStringLiteral("SaveAsDialog")) {
+                auto* dialog = static_cast<QWidget*>(watched);
+                if (dialog->isWindow()) {
+                    asked = true;
+                    QTimer::singleShot(0, dialog, [dialog] { dialog->close(); });
+                }
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    trigger(form, "SaveMenuItem");
+    qApp->removeEventFilter(&watch);
+    return watch.asked;
 }
 
 // Triggers a send item of form; true when the send-all window showed (it is

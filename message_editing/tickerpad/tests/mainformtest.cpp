@@ -208,6 +208,30 @@ TEST_F(TickerpadWindowTest, testNewAndCloseAskBeforeTheChangesAreLost)
     EXPECT_EQ(asked, QStringLiteral("File \"Untitled\" is not saved.\nSave it?"));
 }
 
+// A shot that cannot be read is reported and leaves an untitled document:
+// Save asks for a name and the damaged file stays as it was.
+TEST_F(TickerpadWindowTest, testDamagedShotLeavesAnUntitledDocumentThatSaveDoesNotWriteOver)
+{
+    const QString damaged = samples + QStringLiteral("/damaged.sht");
+    test::writeBytes(damaged, "Lumiscroll Tickerpad V2.00\r\n4399175\tP\r\n");
+    const QByteArray before = test::fileBytes(damaged);
+    TMainForm form({samples + QStringLiteral("/welcome.sht")});
+    form.setLanguage(Language::English);
+    form.show();
+    QStringList reported;
+    test::gatherReportRows(reported);
+    form.openChosenFile(damaged);
+    EXPECT_TRUE(reported.join(u'\n').contains(damaged)) << reported.join(u'\n').toStdString();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tickerpad - Untitled [Untitled]"));
+    EXPECT_TRUE(form.controller().shell().untitled());
+    form.controller().shell().markModified();
+    EXPECT_TRUE(test::saveAsksForAName(&form));
+    EXPECT_EQ(test::fileBytes(damaged), before);
+    form.controller().shell().openNewProject(); // nothing to ask at close
+    form.close();
+    EXPECT_EQ(test::fileBytes(damaged), before);
+}
+
 // A new moving text made in its dialog, saved, closed and opened again.
 TEST_F(TickerpadWindowTest, testMovingTextFromItsDialogIsSavedAndReopened)
 {

@@ -102,7 +102,7 @@ TEST_F(SyntaxChecksTest, testTimePlanCheckLeavesTheLimitAndChecksBitmapsOnlyWith
 {
     ASSERT_EQ(checkTimePlan(true, false), 0);
     EXPECT_EQ(limit, 15000);
-    EXPECT_EQ(checkedFiles(), (QStringList{"demo.bld", "welcome.sht", "gallery.sht", "typefaces.sht"}));
+    EXPECT_EQ(checkedFiles(), (QStringList{"demo.bld", "gallery.sht", "welcome.sht", "typefaces.sht"}));
     const QStringList first = logLines(log);
     EXPECT_EQ(first.at(1), QStringLiteral("TimePlan Syntax Check..."));
     EXPECT_EQ(first.at(4), QStringLiteral("End of TimePlanFile syntax check."));
@@ -110,7 +110,7 @@ TEST_F(SyntaxChecksTest, testTimePlanCheckLeavesTheLimitAndChecksBitmapsOnlyWith
     QFile::remove(log);
     ASSERT_EQ(checkTimePlan(true, true), 0);
     EXPECT_EQ(limit, 15000);
-    EXPECT_EQ(checkedFiles(), (QStringList{"demo.bld", "welcome.sht", "gallery.sht", "typefaces.sht", "arrow.pct",
+    EXPECT_EQ(checkedFiles(), (QStringList{"demo.bld", "gallery.sht", "welcome.sht", "typefaces.sht", "arrow.pct",
                                            "colours.pct", "frame.pct", "wide.fbm", "bold.fbm", "plain.fbm"}));
 
     QFile::remove(log);

@@ -37,10 +37,10 @@ protected:
     void SetUp() override
     {
         m_data.addFile(QStringLiteral("Types.ktl"), sendwise::core::encodePanelTypes(make_catalogue::catalogueRecords()));
-        registry::currentUser().deleteSubkey(QLatin1String(kCatalogKey)).ok();
+        registry::currentUser().deleteSubkey(kCatalogKey).ok();
     }
 
-    static bool catalogKeyExists() { return registry::currentUser().subkeyExists(QLatin1String(kCatalogKey)); }
+    static bool catalogKeyExists() { return registry::currentUser().subkeyExists(kCatalogKey); }
 
     TempDataFolder m_data;
 };
@@ -69,7 +69,7 @@ TEST_F(CatalogTest, testReadsTheCatalogueNamedInItsKey)
 {
     const QString mine = freshFolder() + QStringLiteral("/Mine.ktl");
     ASSERT_TRUE(sendwise::core::writePanelTypes(mine, {make_catalogue::catalogueRecords()[0]}));
-    auto key = registry::currentUser().openSubkey(QLatin1String(kCatalogKey), registry::OpenMode::Create);
+    auto key = registry::currentUser().openSubkey(kCatalogKey, registry::OpenMode::Create);
     ASSERT_TRUE(key.ok());
     ASSERT_TRUE(key->writeString(QStringLiteral("CatalogFileName"), mine).ok());
 

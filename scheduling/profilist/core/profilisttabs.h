@@ -4,6 +4,7 @@
 // the kind of file a profile is tested on and the panel code its
 // communication settings are shown for.
 
+#include "common/settingskeys.h"
 #include "common/suiteprograms.h"
 
 #include "platform/registry/registry.h"
@@ -17,8 +18,8 @@ namespace profilist {
 inline constexpr int kTabCount = 5;
 inline const QString kProfileKeyPrefix = QStringLiteral("LxBatProfile");
 // The suite's version key, which holds the programs' link values.
-inline const QString kVersionKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25");
-inline const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Profilist\\3.25");
+inline const QString& kVersionKey = lumiscroll::kSuiteSettingsKey;
+inline const QString kSettingsKey = lumiscroll::programSettingsKey(QStringLiteral("Profilist"));
 inline constexpr std::int32_t kSingleRowPanelCode = 4399175;
 inline constexpr std::int32_t kMultiRowPanelCode = 1075028167;
 

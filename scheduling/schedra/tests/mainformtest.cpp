@@ -113,15 +113,15 @@ TEST_F(SchedraWindowTest, testSamplePlanOpensWithItsWall)
     EXPECT_EQ(form.minimumSize(), QSize(710, 369));
     // The sample panel takes one shot: the wall shows its row only.
     EXPECT_EQ(form.bricksPanel()->height(), 108);
-    EXPECT_EQ(form.shotName(1)->text(), QStringLiteral("welcome.sht"));
+    EXPECT_EQ(form.shotName(1)->text(), QStringLiteral("gallery.sht"));
     EXPECT_EQ(form.shotName(1)->toolTip(), samples + u'/');
     EXPECT_EQ(form.shotName(2)->text(), QStringLiteral("None"));
     EXPECT_EQ(form.columnCaption(1)->text(), QStringLiteral("Picture 1"));
     EXPECT_EQ(form.columnCaption(4)->text(), QStringLiteral("User Font 1"));
     EXPECT_EQ(namesOf(form), QStringLiteral("arrow.pct colours.pct frame.pct plain.fbm bold.fbm wide.fbm"));
     EXPECT_EQ(form.columnName(2)->toolTip(), samples + QStringLiteral("/pictures/"));
-    // The welcome shot uses none of the bricks.
-    EXPECT_EQ(marksOf(form), QStringLiteral("------/------/------"));
+    // The gallery shows the plan's three pictures and uses no user font.
+    EXPECT_EQ(marksOf(form), QStringLiteral("XXX---/------/------"));
     EXPECT_FALSE(form.controller().shell().modified());
     for (QLabel* text : {form.columnName(1), form.columnCaption(6), form.markText(1, 6), form.shotName(1)})
         EXPECT_TRUE(form.bricksPanel()->rect().contains(text->geometry())) << text->objectName().toStdString();
@@ -268,11 +268,7 @@ TEST_F(SchedraWindowTest, testDamagedPlanIsReportedAndNeverOverwritten)
 {
     const QString folder = lumiscroll::test::freshFolder();
     const QString path = folder + QStringLiteral("/damaged.bld");
-    {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("Lumiscroll Schedra V2.00\r\n4399175\tP\r\n");
-    }
+    messageediting::test::writeBytes(path, "Lumiscroll Schedra V2.00\r\n4399175\tP\r\n");
     messageediting::test::RecordingPanelLibrary panels;
     messageediting::test::RecordingWindowLibrary window;
     TMainForm form({}, Libraries{&panels, &window});
@@ -282,9 +278,7 @@ TEST_F(SchedraWindowTest, testDamagedPlanIsReportedAndNeverOverwritten)
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Schedra - Untitled [Untitled]"));
     EXPECT_TRUE(form.controller().shell().untitled());
     form.close();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray("Lumiscroll Schedra V2.00\r\n4399175\tP\r\n"));
+    EXPECT_EQ(messageediting::test::fileBytes(path), QByteArray("Lumiscroll Schedra V2.00\r\n4399175\tP\r\n"));
 }
 
 TEST_F(SchedraWindowTest, testCloseKeepsTheBricksbarAndRemovesTheScratchNames)
@@ -349,7 +343,7 @@ TEST_F(SchedraSendTest, testSendAllSendsTheWallsBricksThroughTheSendAllWindow)
     emulator.waitForMessages(7, std::chrono::milliseconds(3000));
     const auto shot = emulator.slotContent(MessageKind::Shot, kAddress, 1);
     ASSERT_TRUE(shot);
-    EXPECT_TRUE(shot->commandText.contains(QStringLiteral("Welcome to Lumiscroll")));
+    EXPECT_TRUE(shot->commandText.contains(QStringLiteral("Pic1"))) << shot->commandText.toStdString();
     for (int slot = 1; slot <= 3; ++slot) {
         EXPECT_TRUE(emulator.slotContent(MessageKind::Picture, kAddress, slot)) << slot;
         EXPECT_TRUE(emulator.slotContent(MessageKind::Font, kAddress, slot)) << slot;

@@ -4,6 +4,7 @@
 // assembled shot written from them, the communication state, and the send
 // that takes the assembled shot as shot 1. Splicer speaks Slovak only.
 
+#include "common/settingskeys.h"
 #include "common/errorproc.h"
 #include "message_editing/core/communicationstate.h"
 #include "shared_dialogs/core/sendall.h"
@@ -21,7 +22,7 @@ inline constexpr int kSlotCount = 10;
 inline constexpr std::int32_t kSplicerLanguage = 1;
 inline constexpr std::int32_t kStartPanelCode = 4399175;
 inline const QString kNoFile = QStringLiteral("None");
-inline const QString kSettingsKey = QStringLiteral("\\SOFTWARE\\Blenstad\\Lumiscroll\\3.25\\Splicer\\1.25");
+inline const QString kSettingsKey = lumiscroll::programSettingsKey(QStringLiteral("Splicer"), QStringLiteral("1.25"));
 inline const QString kAssembledShotName = QStringLiteral("Lx~Splicer.sht");
 
 struct SpliceSlot {

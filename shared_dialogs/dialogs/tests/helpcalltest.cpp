@@ -6,10 +6,10 @@
 #include "shared_dialogs/core/errortexts.h"
 #include "shared_dialogs/core/helppages.h"
 
+#include "common/testsupport/guibrowserprobe.h"
 #include "common/testsupport/guitesthelpers.h"
 #include "common/testsupport/tempdatafolder.h"
 
-#include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -20,19 +20,8 @@ namespace {
 
 using namespace lumiscroll::test;
 
-// Stands in for the desktop's browser.
-class BrowserProbe : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> opened;
-public Q_SLOTS:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 class HelpCallTest : public testing::Test {
 protected:
-    void SetUp() override { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "open"); }
-    void TearDown() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
     QString addPage(const QString& name) { return m_data.addFile(QStringLiteral("help/") + name); }
 
     TempDataFolder m_data;
@@ -112,5 +101,3 @@ TEST_F(HelpCallTest, testErrorBoxHelpWithoutHelpKeepsTheBox)
 
 } // namespace
 } // namespace sendwise
-
-#include "helpcalltest.moc"

@@ -46,12 +46,12 @@ TEST_F(DemoJobTest, testBothPassesListEveryFileAndThePanelGetsThemAll)
 {
     ASSERT_EQ(run({}), 0) << errors.toStdString();
     EXPECT_EQ(section(QStringLiteral("Check pass:")),
-              (QStringList{"time plan demo.bld", "shot welcome.sht", "shot gallery.sht", "shot typefaces.sht"}));
+              (QStringList{"time plan demo.bld", "shot gallery.sht", "shot welcome.sht", "shot typefaces.sht"}));
     const qsizetype sendAt = output.indexOf(QStringLiteral("Send pass to "));
     ASSERT_GE(sendAt, 0);
     const QString sendLine = output.mid(sendAt).section(u'\n', 0, 0);
     EXPECT_EQ(section(sendLine),
-              (QStringList{"time plan demo.bld", "shot welcome.sht", "shot gallery.sht", "shot typefaces.sht",
+              (QStringList{"time plan demo.bld", "shot gallery.sht", "shot welcome.sht", "shot typefaces.sht",
                            "picture pictures/arrow.pct", "picture pictures/colours.pct", "picture pictures/frame.pct",
                            "font fonts/wide.fbm", "font fonts/bold.fbm", "font fonts/plain.fbm"}));
     EXPECT_TRUE(output.contains(QStringLiteral("The panel received 11 messages:"))) << output.toStdString();
@@ -60,7 +60,7 @@ TEST_F(DemoJobTest, testBothPassesListEveryFileAndThePanelGetsThemAll)
 
 TEST_F(DemoJobTest, testAFailedPassPrintsItsCodeAndText)
 {
-    // Samples whose first shot holds an unknown command.
+    // Samples whose welcome shot (the plan's second) holds an unknown command.
     const QString data = lumiscroll::test::freshFolder();
     const QString samples = data + QStringLiteral("/samples");
     for (const QString& sub : {QString(), QStringLiteral("/pictures"), QStringLiteral("/fonts")}) {

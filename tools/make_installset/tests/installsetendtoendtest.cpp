@@ -219,6 +219,11 @@ TEST_F(InstallSetEndToEndTest, testSuiteInstallsRunsAndGoesWithoutATrace)
         ++installed;
     }
     EXPECT_GT(installed, 10);
+    // The help pages the build wrote, each where the programs look for it.
+    const QStringList helpPages = QDir(QStringLiteral(LUMISCROLL_BUILT_HELP)).entryList({QStringLiteral("*.html")}, QDir::Files);
+    EXPECT_GT(helpPages.size(), 100);
+    for (const QString& page : helpPages)
+        EXPECT_TRUE(QFileInfo(installFolder + QStringLiteral("/share/lumiscroll/help/") + page).isFile()) << page.toStdString();
     const QStringList programs = windowPrograms();
     EXPECT_TRUE(programs.contains(QStringLiteral("glyphor")));
     EXPECT_TRUE(programs.contains(QStringLiteral("mirage")));
