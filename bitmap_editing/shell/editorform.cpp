@@ -10,6 +10,7 @@
 #include <QMimeData>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QTimer>
 #include <QLabel>
 
 namespace bitmapedit {
@@ -152,9 +153,9 @@ void EditorForm::startSettings()
 
 void EditorForm::finishStart(const QStringList& arguments)
 {
-    m_tempFileCounter =
-        advanceTempFileCounter(lumiscroll::registry::Store::standard(), *m_profile.identity, m_tempFileCounter);
-    m_sendCopyFile = sendCopyPath(m_programFolder, *m_profile.identity, m_tempFileCounter);
+    // The window shows nothing of the counter: it is written once the first
+    // window has painted, or at the first send or close before that.
+    QTimer::singleShot(0, this, &EditorForm::claimSendCopyFile);
     m_started = true;
     if (!m_settingsKeyFound)
         newDocument();
@@ -164,6 +165,15 @@ void EditorForm::finishStart(const QStringList& arguments)
         openDocument(m_fileName);
     else
         newDocument();
+}
+
+void EditorForm::claimSendCopyFile()
+{
+    if (!m_sendCopyFile.isEmpty())
+        return;
+    m_tempFileCounter =
+        advanceTempFileCounter(lumiscroll::registry::Store::standard(), *m_profile.identity, m_tempFileCounter);
+    m_sendCopyFile = sendCopyPath(m_programFolder, *m_profile.identity, m_tempFileCounter);
 }
 
 // The next save writes the state's panel name into the document.
@@ -268,6 +278,7 @@ bool EditorForm::onSaveAs()
 
 void EditorForm::sendAs(int slot)
 {
+    claimSendCopyFile();
     if (!writeDocument(m_sendCopyFile)) {
         showError(2, m_sendCopyFile);
         return;
@@ -377,6 +388,7 @@ void EditorForm::closeEvent(QCloseEvent* event)
             event->ignore();
             return;
         }
+        claimSendCopyFile();
         storeSettingsAtClose(*m_profile.identity, m_language, m_fileName, m_lastFolder, m_sendCopyFile);
     }
     event->accept();

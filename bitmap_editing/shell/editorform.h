@@ -101,8 +101,9 @@ protected:
     void addCommunicationMenu(const char* (&itemNames)[3]);
     QAction* addSettingAndHelpMenus(); // answers the help item for the tool bar
 
-    // The start: settings, language, counter and send copy, then open or
-    // New. prepare runs after the language is set; false ends the start.
+    // The start: settings and language, then open or New (the counter and
+    // send copy follow the first paint). prepare runs after the language is
+    // set; false ends the start.
     template <class Prepare>
     bool start(const QStringList& arguments, Prepare prepare)
     {
@@ -146,6 +147,8 @@ protected:
 private:
     void startSettings();
     void finishStart(const QStringList& arguments);
+    // Advances the scratch-file counter and names the send copy, once.
+    void claimSendCopyFile();
     void loadCommunication();
     void updateCaption();
     // False when the user asked for a save and it failed: the command that

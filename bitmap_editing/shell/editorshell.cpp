@@ -2,6 +2,7 @@
 
 #include "common/suitefolder.h"
 #include "sendwise/sendwise.h"
+#include "sendwise/standardpicture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -250,7 +251,7 @@ QIcon toolIcon(const QString& name, const QStyle* style, const QPalette& palette
     };
     for (const auto& [item, pixmap] : standard) {
         if (name == QLatin1String(item))
-            return style->standardIcon(pixmap);
+            return sendwise::standardPicture(pixmap, style);
     }
     static const std::pair<const char*, const char*> themed[] = {
         {"CutItem", "edit-cut"}, {"CopyItem", "edit-copy"}, {"PasteItem", "edit-paste"}};

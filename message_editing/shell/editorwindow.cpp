@@ -7,6 +7,7 @@
 
 #include "panel_link/documents/brickpath.h"
 #include "sendwise/sendwise.h"
+#include "sendwise/standardpicture.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -220,10 +221,10 @@ QToolBar* MessageEditorForm::addToolRow()
 void MessageEditorForm::setStandardToolIcons()
 {
     QStyle* look = style();
-    action("NewMenuItem")->setIcon(look->standardIcon(QStyle::SP_FileIcon));
+    action("NewMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_FileIcon, look));
     action("OpenMenuItem")->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
-    action("SaveMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogSaveButton));
-    action("ProgramHelpMenuItem")->setIcon(look->standardIcon(QStyle::SP_DialogHelpButton));
+    action("SaveMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_DialogSaveButton, look));
+    action("ProgramHelpMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_DialogHelpButton, look));
 }
 
 void MessageEditorForm::setToolIcons(std::span<const ToolIcon> lettered)
