@@ -222,7 +222,7 @@ void MessageEditorForm::setStandardToolIcons()
 {
     QStyle* look = style();
     action("NewMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_FileIcon, look));
-    action("OpenMenuItem")->setIcon(look->standardIcon(QStyle::SP_DirOpenIcon));
+    action("OpenMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_DirOpenIcon, look));
     action("SaveMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_DialogSaveButton, look));
     action("ProgramHelpMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_DialogHelpButton, look));
 }

@@ -11,22 +11,28 @@ namespace sendwise {
 
 namespace {
 
+struct ToolkitPicture {
+    const char* baseName = nullptr;
+    int largest = 128; // the style draws the open folder from its 16-pixel file alone
+};
+
 // The toolkit's picture files behind the standard pixmaps the editors show.
-const char* pictureBaseName(QStyle::StandardPixmap picture)
+ToolkitPicture toolkitPicture(QStyle::StandardPixmap picture)
 {
     switch (picture) {
-    case QStyle::SP_FileIcon: return "file";
-    case QStyle::SP_DialogOpenButton: return "standardbutton-open";
-    case QStyle::SP_DialogSaveButton: return "standardbutton-save";
-    case QStyle::SP_DialogHelpButton: return "standardbutton-help";
-    case QStyle::SP_ArrowUp: return "up";
-    case QStyle::SP_ArrowDown: return "down";
-    case QStyle::SP_ArrowLeft: return "left";
-    case QStyle::SP_ArrowRight: return "right";
-    case QStyle::SP_MediaSkipBackward: return "media-skip-backward";
-    case QStyle::SP_MediaSeekBackward: return "media-seek-backward";
-    case QStyle::SP_MediaSeekForward: return "media-seek-forward";
-    default: return nullptr;
+    case QStyle::SP_FileIcon: return {"file"};
+    case QStyle::SP_DirOpenIcon: return {"diropen", 16};
+    case QStyle::SP_DialogOpenButton: return {"standardbutton-open"};
+    case QStyle::SP_DialogSaveButton: return {"standardbutton-save"};
+    case QStyle::SP_DialogHelpButton: return {"standardbutton-help"};
+    case QStyle::SP_ArrowUp: return {"up"};
+    case QStyle::SP_ArrowDown: return {"down"};
+    case QStyle::SP_ArrowLeft: return {"left"};
+    case QStyle::SP_ArrowRight: return {"right"};
+    case QStyle::SP_MediaSkipBackward: return {"media-skip-backward"};
+    case QStyle::SP_MediaSeekBackward: return {"media-seek-backward"};
+    case QStyle::SP_MediaSeekForward: return {"media-seek-forward"};
+    default: return {};
     }
 }
 
@@ -117,13 +123,15 @@ bool drawsToolkitPictures(const QStyle* style)
 
 QIcon standardPicture(QStyle::StandardPixmap picture, const QStyle* style)
 {
-    const char* baseName = pictureBaseName(picture);
-    if (!baseName || !drawsToolkitPictures(style))
+    const ToolkitPicture toolkit = toolkitPicture(picture);
+    if (!toolkit.baseName || !drawsToolkitPictures(style))
         return style->standardIcon(picture);
     std::vector<PictureFile> files;
     for (const int size : {16, 32, 128}) {
+        if (size > toolkit.largest)
+            break;
         const QString path = QStringLiteral(":/qt-project.org/styles/commonstyle/images/%1-%2.png")
-                                 .arg(QLatin1String(baseName))
+                                 .arg(QLatin1String(toolkit.baseName))
                                  .arg(size);
         if (QFile::exists(path))
             files.push_back({path, size});
