@@ -257,7 +257,7 @@ QIcon toolIcon(const QString& name, const QStyle* style, const QPalette& palette
         {"CutItem", "edit-cut"}, {"CopyItem", "edit-copy"}, {"PasteItem", "edit-paste"}};
     for (const auto& [item, theme] : themed) {
         if (name == QLatin1String(item))
-            return QIcon::fromTheme(QString::fromLatin1(theme), drawnIcon(name, palette));
+            return sendwise::themedPicture(QString::fromLatin1(theme), drawnIcon(name, palette));
     }
     return {};
 }

@@ -110,13 +110,18 @@ private:
     QIcon m_loaded;
 };
 
+// "hicolor" is the fallback theme of application icons, with no pictures
+// of actions.
+bool desktopIconTheme()
+{
+    const QString theme = QIcon::themeName();
+    return !theme.isEmpty() && theme != QLatin1String("hicolor");
+}
+
+// A desktop icon theme would supply its own pictures first.
 bool drawsToolkitPictures(const QStyle* style)
 {
-    // A desktop icon theme would supply its own pictures first; "hicolor"
-    // is the fallback theme of application icons, which has none of these.
-    const QString theme = QIcon::themeName();
-    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0
-           && (theme.isEmpty() || theme == QLatin1String("hicolor"));
+    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 && !desktopIconTheme();
 }
 
 } // namespace
@@ -139,6 +144,11 @@ QIcon standardPicture(QStyle::StandardPixmap picture, const QStyle* style)
     if (files.empty())
         return style->standardIcon(picture);
     return QIcon(new SizeBySizeEngine(std::move(files)));
+}
+
+QIcon themedPicture(const QString& name, const QIcon& drawn)
+{
+    return desktopIconTheme() ? QIcon::fromTheme(name, drawn) : drawn;
 }
 
 } // namespace sendwise

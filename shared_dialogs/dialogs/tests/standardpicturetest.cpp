@@ -58,5 +58,21 @@ INSTANTIATE_TEST_SUITE_P(EditorToolBars, StandardPictureTest,
                                            QStyle::SP_MediaSeekBackward, QStyle::SP_MediaSeekForward,
                                            QStyle::SP_DirOpenIcon));
 
+// Whatever theme the test runs under, the picture is the one the theme
+// lookup would give: the theme's own, or the drawn one where it has none.
+TEST(ThemedPictureTest, testLooksAsTheThemeLookupWithItsDrawnFallback)
+{
+    QPixmap drawnPixels(16, 16);
+    drawnPixels.fill(Qt::darkCyan);
+    const QIcon drawn(drawnPixels);
+    for (const char* name : {"edit-cut", "edit-copy", "edit-paste"}) {
+        SCOPED_TRACE(name);
+        const QIcon expected = QIcon::fromTheme(QString::fromLatin1(name), drawn);
+        const QIcon picture = themedPicture(QString::fromLatin1(name), drawn);
+        for (const int size : {16, 24, 32})
+            EXPECT_EQ(pixelsOf(picture.pixmap(QSize(size, size), 1.0)), pixelsOf(expected.pixmap(QSize(size, size), 1.0)));
+    }
+}
+
 } // namespace
 } // namespace sendwise

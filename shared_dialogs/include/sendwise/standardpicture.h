@@ -15,4 +15,9 @@ namespace sendwise {
 // desktop icon theme); else the style's icon itself.
 QIcon standardPicture(QStyle::StandardPixmap picture, const QStyle* style);
 
+// The desktop icon theme's picture of that name, else drawn. Without a
+// desktop theme (none, or only "hicolor", the fallback theme of application
+// icons) the theme's folders are not searched: it would answer drawn.
+QIcon themedPicture(const QString& name, const QIcon& drawn);
+
 } // namespace sendwise
