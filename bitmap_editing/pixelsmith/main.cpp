@@ -5,14 +5,17 @@
 #include "bitmap_editing/pixelsmith/mainform.h"
 
 #include "common/programarguments.h"
+#include "platform/fontsetup/fontsetup.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char** argv)
 {
+    lumiscroll::fontsetup::FontSetUp fontSetUp;
     lumiscroll::ProgramArguments arguments(argc, argv);
     QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
+    fontSetUp.waitUntilRead();
     QApplication::setApplicationName(QStringLiteral("Pixelsmith"));
     if (arguments.reportRefusal()) {
         QMessageBox::critical(nullptr, QStringLiteral("Pixelsmith"), arguments.refusal());

@@ -153,9 +153,8 @@ void EditorForm::startSettings()
 
 void EditorForm::finishStart(const QStringList& arguments)
 {
-    // The window shows nothing of the counter: it is written once the first
-    // window has painted, or at the first send or close before that.
-    QTimer::singleShot(0, this, &EditorForm::claimSendCopyFile);
+    // The window shows nothing of the counter: it is written once the
+    // window has painted (see event), or at the first send or close before.
     m_started = true;
     if (!m_settingsKeyFound)
         newDocument();
@@ -378,7 +377,14 @@ bool EditorForm::event(QEvent* e)
 {
     if (e->type() == QEvent::WindowActivate)
         updatePasteEnabled();
-    return QMainWindow::event(e);
+    const bool handled = QMainWindow::event(e);
+    if (e->type() == QEvent::Paint && m_started && !m_counterClaimQueued) {
+        // Queued behind the paint, so the write to the settings store
+        // follows the window on screen instead of delaying it.
+        m_counterClaimQueued = true;
+        QTimer::singleShot(0, this, &EditorForm::claimSendCopyFile);
+    }
+    return handled;
 }
 
 void EditorForm::closeEvent(QCloseEvent* event)

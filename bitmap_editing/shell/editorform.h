@@ -168,6 +168,7 @@ private:
     QString m_lastFolder;
     QString m_programFolder;
     QString m_sendCopyFile;
+    bool m_counterClaimQueued = false;
     int m_tempFileCounter = 0;
     bool m_settingsKeyFound = false;
     bool m_started = false;

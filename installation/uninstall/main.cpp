@@ -3,6 +3,7 @@
 #include "installation/uninstall/uninstallform.h"
 
 #include "common/programarguments.h"
+#include "platform/fontsetup/fontsetup.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -10,9 +11,11 @@
 
 int main(int argc, char** argv)
 {
+    lumiscroll::fontsetup::FontSetUp fontSetUp;
     using namespace lumiscroll::installation;
     lumiscroll::ProgramArguments arguments(argc, argv);
     QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
+    fontSetUp.waitUntilRead();
     QApplication::setApplicationDisplayName(uninstallWindowTitle());
     if (arguments.reportRefusal()) {
         QMessageBox::critical(nullptr, uninstallWindowTitle(), arguments.refusal());

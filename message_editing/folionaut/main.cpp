@@ -7,6 +7,7 @@
 #include "message_editing/shell/programblock.h"
 
 #include "common/programarguments.h"
+#include "platform/fontsetup/fontsetup.h"
 #include "sendwise/sendwise.h"
 
 #include <QApplication>
@@ -14,8 +15,10 @@
 
 int main(int argc, char** argv)
 {
+    lumiscroll::fontsetup::FontSetUp fontSetUp;
     lumiscroll::ProgramArguments commandLine(argc, argv);
     QApplication app(commandLine.toolkitArgc(), commandLine.toolkitArgv());
+    fontSetUp.waitUntilRead();
     QApplication::setApplicationName(QStringLiteral("Folionaut"));
     if (commandLine.reportRefusal()) {
         QMessageBox::critical(nullptr, QStringLiteral("Folionaut"), commandLine.refusal());

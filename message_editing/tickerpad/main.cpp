@@ -6,6 +6,7 @@
 #include "message_editing/tickerpad/mainform.h"
 
 #include "common/programarguments.h"
+#include "platform/fontsetup/fontsetup.h"
 #include "sendwise/sendwise.h"
 
 #include <QApplication>
@@ -13,8 +14,10 @@
 
 int main(int argc, char** argv)
 {
+    lumiscroll::fontsetup::FontSetUp fontSetUp;
     lumiscroll::ProgramArguments commandLine(argc, argv);
     QApplication app(commandLine.toolkitArgc(), commandLine.toolkitArgv());
+    fontSetUp.waitUntilRead();
     QApplication::setApplicationName(QStringLiteral("Tickerpad"));
     if (commandLine.reportRefusal()) {
         QMessageBox::critical(nullptr, QStringLiteral("Tickerpad"), commandLine.refusal());

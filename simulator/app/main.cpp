@@ -5,6 +5,7 @@
 #include "simulator/app/singleinstance.h"
 
 #include "common/programarguments.h"
+#include "platform/fontsetup/fontsetup.h"
 #include "common/suitefolder.h"
 
 #include <QApplication>
@@ -12,9 +13,11 @@
 
 int main(int argc, char* argv[])
 {
+    lumiscroll::fontsetup::FontSetUp fontSetUp;
     lumiscroll::ProgramArguments arguments(argc, argv);
     mirage::preferSingleThreadedSoftwareOpenGL();
     QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
+    fontSetUp.waitUntilRead();
     QApplication::setApplicationName(mirage::kApplicationTitle);
     if (arguments.reportRefusal()) {
         QMessageBox::critical(nullptr, mirage::kMainFormTitle, arguments.refusal());

@@ -121,6 +121,30 @@ TEST(GlyphorMainFormTest, testMoveThenCopyPastesTheMovedGlyph)
     EXPECT_EQ(form.document().glyphs[66], moved);
 }
 
+// The scratch counter is claimed in the settings store once the window has
+// painted, not on the way to its first paint.
+TEST(GlyphorMainFormTest, testTheScratchCounterIsClaimedAfterTheFirstPaint)
+{
+    const auto storedCounter = [] {
+        EditorSettings settings;
+        readEditorSettings(lumiscroll::registry::Store::standard(), glyphorIdentity(), settings);
+        return settings.tempFileCounter;
+    };
+    ASSERT_EQ(advanceTempFileCounter(lumiscroll::registry::Store::standard(), glyphorIdentity(), 5), 6);
+    TMainForm form({copyOfSample(QStringLiteral("plain.fbm"))});
+    ASSERT_TRUE(form.started());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(storedCounter(), 6);
+
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    QElapsedTimer waited;
+    waited.start();
+    while (storedCounter() == 6 && waited.elapsed() < 2000)
+        QTest::qWait(10);
+    EXPECT_EQ(storedCounter(), 7);
+}
+
 TEST(GlyphorMainFormTest, testCloseKeepsLanguageAndFileAndRemovesTheSendCopy)
 {
     const QString path = copyOfSample(QStringLiteral("wide.fbm"));

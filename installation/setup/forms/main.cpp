@@ -7,6 +7,7 @@
 #include "installation/setup/forms/setupapplication.h"
 
 #include "common/programarguments.h"
+#include "platform/fontsetup/fontsetup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -16,10 +17,12 @@
 
 int main(int argc, char** argv)
 {
+    lumiscroll::fontsetup::FontSetUp fontSetUp;
     using namespace lumiscroll::installation;
     // Setup reads no command line: the toolkit's options are not read from it.
     lumiscroll::ProgramArguments arguments(argc, argv);
     QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
+    fontSetUp.waitUntilRead();
     QApplication::setApplicationDisplayName(QStringLiteral("Lumiscroll Setup"));
     if (arguments.reportRefusal()) {
         QMessageBox::critical(nullptr, QStringLiteral("Lumiscroll Setup"), arguments.refusal());

@@ -4,15 +4,18 @@
 #include "scheduling/profilist/mainform.h"
 
 #include "common/programarguments.h"
+#include "platform/fontsetup/fontsetup.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
 int main(int argc, char** argv)
 {
+    lumiscroll::fontsetup::FontSetUp fontSetUp;
     // No command line of its own: the toolkit's options are not read from it.
     lumiscroll::ProgramArguments arguments(argc, argv);
     QApplication app(arguments.toolkitArgc(), arguments.toolkitArgv());
+    fontSetUp.waitUntilRead();
     QApplication::setApplicationName(QStringLiteral("Profilist"));
     if (arguments.reportRefusal()) {
         QMessageBox::critical(nullptr, QStringLiteral("Profilist"), arguments.refusal());

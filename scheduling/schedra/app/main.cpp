@@ -8,6 +8,7 @@
 #include "message_editing/shell/programblock.h"
 
 #include "common/programarguments.h"
+#include "platform/fontsetup/fontsetup.h"
 #include "sendwise/sendwise.h"
 
 #include <QApplication>
@@ -15,8 +16,10 @@
 
 int main(int argc, char** argv)
 {
+    lumiscroll::fontsetup::FontSetUp fontSetUp;
     lumiscroll::ProgramArguments commandLine(argc, argv);
     QApplication app(commandLine.toolkitArgc(), commandLine.toolkitArgv());
+    fontSetUp.waitUntilRead();
     QApplication::setApplicationName(QStringLiteral("Schedra"));
     if (commandLine.reportRefusal()) {
         QMessageBox::critical(nullptr, QStringLiteral("Schedra"), commandLine.refusal());
