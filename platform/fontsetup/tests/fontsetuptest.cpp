@@ -17,6 +17,9 @@ TEST(FontSetUp, AReadAtTheSameTimeEndsWithOneConfigurationForTheProcess)
     }
     EXPECT_EQ(FcConfigGetCurrent(), current);
     EXPECT_NE(FcConfigGetFonts(current, FcSetSystem), nullptr);
+    // The configuration lives as long as the process; this one gives it
+    // back, so that the leak check sees nothing left.
+    FcFini();
 }
 
 } // namespace
