@@ -2,6 +2,8 @@
 
 #include "message_editing/folionaut/pagesheets.h"
 
+#include "message_editing/shell/windowparts.h"
+
 #include "common/suitefolder.h"
 
 #include <QAction>
@@ -13,7 +15,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolBar>
 #include <QVBoxLayout>
 
 namespace messageediting::folionaut {
@@ -218,7 +219,6 @@ void TMainForm::buildMenus()
 
 void TMainForm::buildToolBar()
 {
-    QToolBar* tools = addToolRow();
     const ToolIcon lettered[] = {
         {"CutEditMenuItem", "Cut"},     {"CopyEditMenuItem", "Cpy"},       {"PasteEditMenuItem", "Pst"},
         {"EditPageEditMenuItem", "Ed"}, {"BookInsertMenuItem", "Bk"},      {"DiapositivInsertMenuItem", "Dia"},
@@ -226,30 +226,17 @@ void TMainForm::buildToolBar()
         {"SendAllMenuItem", "All"},     {"SendShotMenuItem", "Sht"},       {"SynchroMenuItem", "Syn"},
         {"ClearPanelMenuItem", "Clr"},
     };
-    setToolIcons(lettered);
-    tools->addActions({action("NewMenuItem"), action("OpenMenuItem"), action("SaveMenuItem")});
-    tools->addSeparator();
-    tools->addActions({action("CutEditMenuItem"), action("CopyEditMenuItem"), action("PasteEditMenuItem")});
-    tools->addSeparator();
-    tools->addAction(action("EditPageEditMenuItem"));
-    tools->addSeparator();
-    tools->addActions({action("BookInsertMenuItem"), action("DiapositivInsertMenuItem"),
-                       action("JealousyInsertMenuItem"), action("FlashInsertMenuItem"),
-                       action("RollingInsertMenuItem")});
-    tools->addSeparator();
-    tools->addActions({action("SendAllMenuItem"), action("SendShotMenuItem"), action("SynchroMenuItem"),
-                       action("ClearPanelMenuItem")});
-    tools->addSeparator();
-    tools->addAction(action("ProgramHelpMenuItem"));
+    addToolRow(lettered, {{"CutEditMenuItem", "CopyEditMenuItem", "PasteEditMenuItem"},
+                          {"EditPageEditMenuItem"},
+                          {"BookInsertMenuItem", "DiapositivInsertMenuItem", "JealousyInsertMenuItem",
+                           "FlashInsertMenuItem", "RollingInsertMenuItem"},
+                          {"SendAllMenuItem", "SendShotMenuItem", "SynchroMenuItem", "ClearPanelMenuItem"}});
 }
 
 void TMainForm::buildClientArea()
 {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("ClientPanel"));
-    auto* columns = new QHBoxLayout(central);
-    columns->setContentsMargins(0, 0, 0, 0);
-    columns->setSpacing(0);
+    QBoxLayout* columns = addClientPanel(Qt::Horizontal);
+    QWidget* central = columns->parentWidget();
 
     m_pageList = new QListWidget(central);
     m_pageList->setObjectName(QStringLiteral("PageListBox"));
@@ -301,7 +288,6 @@ void TMainForm::buildClientArea()
     scroll->setWidget(m_sheets);
     rows->addWidget(scroll, 1);
     columns->addWidget(page, 1);
-    setCentralWidget(central);
 
     for (QWidget* w : {static_cast<QWidget*>(m_pageList), head, static_cast<QWidget*>(m_sheets)}) {
         w->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -314,13 +300,7 @@ void TMainForm::fillPageList()
 {
     const PageListView& view = controller().pages().view();
     m_filling = true;
-    if (m_pageList->count() == view.pages.size()) {
-        for (int i = 0; i < m_pageList->count(); ++i)
-            m_pageList->item(i)->setText(view.pages.at(i));
-    } else {
-        m_pageList->clear();
-        m_pageList->addItems(view.pages);
-    }
+    fillList(m_pageList, view.pages);
     m_pageList->setCurrentRow(view.selectedIndex);
     m_pageList->verticalScrollBar()->setValue(view.topIndex);
     m_filling = false;

@@ -14,14 +14,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
+#include <QVBoxLayout>
+
+#include <vector>
 
 namespace messageediting {
 namespace {
@@ -65,11 +70,39 @@ const Caption kShellCaptionsWithDiacritics[] = {
     {"LxHelpMenuItem", "&Lumiscroll", "&Lumiscroll"},
 };
 
+// The UTF-8 of text with its letters' diacritics taken off ("Uložiť" as
+// "Ulozit"); nullptr stays.
+const char* withoutDiacritics(const char* text, std::vector<QByteArray>& store)
+{
+    if (text == nullptr)
+        return nullptr;
+    QString plain = QString::fromUtf8(text).normalized(QString::NormalizationForm_D);
+    plain.removeIf([](QChar c) { return c.category() == QChar::Mark_NonSpacing; });
+    return store.emplace_back(plain.toUtf8()).constData();
+}
+
 } // namespace
 
 std::span<const Caption> shellCaptionsWithDiacritics()
 {
     return kShellCaptionsWithDiacritics;
+}
+
+std::span<const Caption> shellCaptionsWithoutDiacritics()
+{
+    struct Plain {
+        std::vector<QByteArray> texts;
+        std::vector<Caption> captions;
+    };
+    static const Plain plain = [] {
+        Plain made;
+        // A QByteArray keeps its bytes in place when the vector moves it.
+        for (const Caption& c : kShellCaptionsWithDiacritics)
+            made.captions.push_back({c.objectName, c.english, withoutDiacritics(c.slovak, made.texts), c.hintEnglish,
+                                     withoutDiacritics(c.hintSlovak, made.texts)});
+        return made;
+    }();
+    return plain.captions;
 }
 
 MessageEditorForm::MessageEditorForm(const WindowProfile& profile, QWidget* parent)
@@ -205,7 +238,8 @@ void MessageEditorForm::addHelpMenu(int helpTopic, int suiteTopic)
     help->addAction(action("AboutMenuItem"));
 }
 
-QToolBar* MessageEditorForm::addToolRow()
+void MessageEditorForm::addToolRow(std::span<const ToolIcon> lettered,
+                                   std::initializer_list<std::initializer_list<const char*>> groups)
 {
     QToolBar* tools = addToolBar(QString());
     tools->setObjectName(QStringLiteral("ToolBar"));
@@ -215,23 +249,23 @@ QToolBar* MessageEditorForm::addToolRow()
     tools->toggleViewAction()->setEnabled(false);
     setHelpTopic(tools, m_profile.toolBarHelpTopic);
     watchForPasteCheck(tools);
-    return tools;
-}
 
-void MessageEditorForm::setStandardToolIcons()
-{
     QStyle* look = style();
     action("NewMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_FileIcon, look));
     action("OpenMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_DirOpenIcon, look));
     action("SaveMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_DialogSaveButton, look));
     action("ProgramHelpMenuItem")->setIcon(sendwise::standardPicture(QStyle::SP_DialogHelpButton, look));
-}
-
-void MessageEditorForm::setToolIcons(std::span<const ToolIcon> lettered)
-{
-    setStandardToolIcons();
     for (const ToolIcon& icon : lettered)
         action(icon.action)->setIcon(letterIcon(QString::fromLatin1(icon.letters)));
+
+    tools->addActions({action("NewMenuItem"), action("OpenMenuItem"), action("SaveMenuItem")});
+    for (const std::initializer_list<const char*>& group : groups) {
+        tools->addSeparator();
+        for (const char* name : group)
+            tools->addAction(action(name));
+    }
+    tools->addSeparator();
+    tools->addAction(action("ProgramHelpMenuItem"));
 }
 
 void MessageEditorForm::addStatusPanels()
@@ -261,21 +295,112 @@ void MessageEditorForm::setStatusText(int panel, const QString& value)
         label->setText(value);
 }
 
-void MessageEditorForm::linkBricksBarItems(QAction* bricksBar, QAction* hiddenBricks, QWidget* bricksPanel)
-{
-    bricksBar->setCheckable(true);
-    bricksBar->setChecked(true);
-    hiddenBricks->setCheckable(true);
-    connect(bricksBar, &QAction::toggled, this, [bricksPanel, hiddenBricks](bool on) {
-        bricksPanel->setVisible(on);
-        hiddenBricks->setChecked(!on);
-    });
-    connect(hiddenBricks, &QAction::toggled, bricksBar, [bricksBar](bool on) { bricksBar->setChecked(!on); });
-}
-
 void MessageEditorForm::watchForPasteCheck(QWidget* widget)
 {
     widget->installEventFilter(this);
+}
+
+QBoxLayout* MessageEditorForm::addClientPanel(Qt::Orientation orientation)
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientPanel"));
+    QBoxLayout* parts = orientation == Qt::Horizontal ? static_cast<QBoxLayout*>(new QHBoxLayout(client))
+                                                      : new QVBoxLayout(client);
+    parts->setContentsMargins(0, 0, 0, 0);
+    parts->setSpacing(0);
+    setCentralWidget(client);
+    return parts;
+}
+
+void MessageEditorForm::buildBrickPopups(const BrickCommands& bricks, WallPopupEntries entries)
+{
+    const auto addCommand = [this](QMenu* menu, const char* name, std::function<void()> act) {
+        return addItem(menu, name, 0, [this, act = std::move(act)] { command(act); });
+    };
+    m_brickPopup = new QMenu(this);
+    m_brickPopup->setObjectName(QStringLiteral("BricksItemPopupMenu"));
+    addCommand(m_brickPopup, "ChangeShotPopupMenuItem", bricks.change);
+    addCommand(m_brickPopup, "RemoveShotPopupMenuItem", bricks.remove);
+    addCommand(m_brickPopup, "EditShotPopupMenuItem", bricks.edit);
+    addCommand(m_brickPopup, "SendShotPopupMenuItem", bricks.send);
+
+    m_wallPopup = new QMenu(this);
+    m_wallPopup->setObjectName(QStringLiteral("BricksPopupMenu"));
+    addCommand(m_wallPopup, "SendBricksPopupMenuItem", std::move(entries.sendBricks));
+    addCommand(m_wallPopup, "SendAllPopupMenuItem", std::move(entries.sendAll));
+    addItem(m_wallPopup, "HiddenBricksPopupMenuItem", 0, [] { });
+    if (entries.separatorAfterHiddenBricks)
+        m_wallPopup->addSeparator();
+    addCommand(m_wallPopup, "ClearPanelPopupMenuItem", [this] { controller().clearPanel(); });
+    addCommand(m_wallPopup, "EditBricksPopupMenuItem", bricks.editBricks);
+
+    m_brickChosen = std::move(entries.brickChosen);
+    m_bricksToSend = bricks.bricksToSend;
+}
+
+void MessageEditorForm::prepareBrickPopup()
+{
+    const bool enabled = m_brickChosen();
+    for (const char* name : {"RemoveShotPopupMenuItem", "EditShotPopupMenuItem", "SendShotPopupMenuItem"})
+        action(name)->setEnabled(enabled);
+}
+
+void MessageEditorForm::prepareWallPopup()
+{
+    action("SendBricksPopupMenuItem")->setEnabled(m_bricksToSend());
+}
+
+QFrame* MessageEditorForm::addBricksPanel(QBoxLayout* column)
+{
+    auto* panel = new QFrame(column->parentWidget());
+    panel->setObjectName(QStringLiteral("BricksPanel"));
+    panel->setFrameShape(QFrame::StyledPanel);
+    watchWallMark(panel);
+    column->addWidget(panel);
+
+    QAction* bricksBar = action("BricksBarMenuItem");
+    QAction* hiddenBricks = action("HiddenBricksPopupMenuItem");
+    bricksBar->setCheckable(true);
+    bricksBar->setChecked(true);
+    hiddenBricks->setCheckable(true);
+    connect(bricksBar, &QAction::toggled, this, [panel, hiddenBricks](bool on) {
+        panel->setVisible(on);
+        hiddenBricks->setChecked(!on);
+    });
+    connect(hiddenBricks, &QAction::toggled, bricksBar, [bricksBar](bool on) { bricksBar->setChecked(!on); });
+    return panel;
+}
+
+void MessageEditorForm::watchBrickText(QWidget* text, std::function<void()> select)
+{
+    m_brickTexts.insert(text, std::move(select));
+    text->installEventFilter(this);
+}
+
+void MessageEditorForm::watchWallMark(QWidget* mark)
+{
+    m_wallMarks.insert(mark);
+    mark->installEventFilter(this);
+}
+
+bool MessageEditorForm::wallPress(const QObject* watched, const QMouseEvent* press)
+{
+    const QPoint at = press->globalPosition().toPoint();
+    const bool right = press->button() == Qt::RightButton;
+    if (const auto select = m_brickTexts.constFind(watched); select != m_brickTexts.cend()) {
+        (*select)();
+        if (right) {
+            prepareBrickPopup();
+            m_brickPopup->popup(at);
+        }
+        return true;
+    }
+    if (right && m_wallMarks.contains(watched)) {
+        prepareWallPopup();
+        m_wallPopup->popup(at);
+        return true;
+    }
+    return false;
 }
 
 void MessageEditorForm::startEditor(const QStringList& arguments)
@@ -459,6 +584,8 @@ bool MessageEditorForm::event(QEvent* e)
 
 bool MessageEditorForm::eventFilter(QObject* watched, QEvent* e)
 {
+    if (e->type() == QEvent::MouseButtonPress && wallPress(watched, static_cast<QMouseEvent*>(e)))
+        return true;
     if (e->type() == QEvent::Enter && m_started && qobject_cast<QMenu*>(watched) == nullptr)
         pasteCheck();
     if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1) {
@@ -469,6 +596,18 @@ bool MessageEditorForm::eventFilter(QObject* watched, QEvent* e)
         }
     }
     return QMainWindow::eventFilter(watched, e);
+}
+
+void MessageEditorForm::resizeEvent(QResizeEvent* e)
+{
+    QMainWindow::resizeEvent(e);
+    layOutViews();
+}
+
+void MessageEditorForm::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    layOutViews();
 }
 
 void MessageEditorForm::closeEvent(QCloseEvent* e)

@@ -3,9 +3,11 @@
 // and Help menus, the view, zoom and panel command items the programs place
 // in their own menus, the prompts before New, Open and Close, Save and Save
 // As with their dialogs, Comment and About, the language switch, help (also
-// the help key on a menu item), the status bar, the window's size and bars
-// from the settings, and the close. A program gives its table of values
-// and texts and builds its own menus, lists and views around these parts.
+// the help key on a menu item), the tool bar, the client area, the status
+// bar, the window's size and bars from the settings, and the close; for the
+// programs with a bricks wall its panel, its popups and the presses on it. A
+// program gives its table of values and texts and builds its own menus,
+// lists and views around these parts.
 
 #include "message_editing/core/editorcontroller.h"
 
@@ -13,16 +15,23 @@
 #include "sendwise/sendwise.h"
 
 #include <QAction>
+#include <QBoxLayout>
+#include <QHash>
 #include <QMainWindow>
 #include <QMenu>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <initializer_list>
 #include <span>
+#include <utility>
 
+class QFrame;
 class QLabel;
-class QToolBar;
+class QMouseEvent;
 
 namespace messageediting {
 
@@ -53,8 +62,9 @@ struct WindowProfile {
 };
 
 // The shell's menus and items as the programs that write Slovak with
-// diacritics word them.
+// diacritics word them, and the same without the diacritics.
 std::span<const Caption> shellCaptionsWithDiacritics();
+std::span<const Caption> shellCaptionsWithoutDiacritics();
 
 // An insert command: its item, the item's help topic, and the type of the
 // block or page it inserts.
@@ -68,6 +78,16 @@ struct InsertCommand {
 struct ToolIcon {
     const char* action;
     const char* letters;
+};
+
+// What the bricks walls' popups do apart in the programs that have one.
+struct WallPopupEntries {
+    // Remove, Edit and Send of the brick popup are enabled.
+    std::function<bool()> brickChosen;
+    // Send Bricks and Send All of the wall popup.
+    std::function<void()> sendBricks;
+    std::function<void()> sendAll;
+    bool separatorAfterHiddenBricks = false;
 };
 
 class MessageEditorForm : public QMainWindow {
@@ -87,6 +107,12 @@ public:
     void saveCommand();
     // The topic F1 opens outside the menus (0: none).
     int focusedHelpTopic() const;
+
+    // The bricks wall's popups and their enabling as they open.
+    QMenu* brickPopup() const { return m_brickPopup; }
+    QMenu* wallPopup() const { return m_wallPopup; }
+    void prepareBrickPopup();
+    void prepareWallPopup();
 
 protected:
     MessageEditorForm(const WindowProfile& profile, QWidget* parent);
@@ -118,21 +144,42 @@ protected:
     }
     // Help: the program's item, the suite's item, About.
     void addHelpMenu(int helpTopic, int suiteTopic);
-    QToolBar* addToolRow();
-    // The pictures of New, Open, Save and the program's Help from the style.
-    void setStandardToolIcons();
-    // Those, and the actions named in lettered their letters.
-    void setToolIcons(std::span<const ToolIcon> lettered);
+    // The tool bar: New, Open and Save, the program's groups of named
+    // actions, the program's Help, between separators. The first four have
+    // the style's pictures, the actions named in lettered their letters.
+    void addToolRow(std::span<const ToolIcon> lettered, std::initializer_list<std::initializer_list<const char*>> groups);
     // The three status panels with the profile's widths.
     void addStatusPanels();
     void setStatusText(int panel, const QString& text);
-    // The Bricksbar item (checked: the bricks panel shows) and the bricks
-    // popup's Hidden Bricks item (its opposite) show or hide the panel,
-    // also when the settings set them. A program with a "BricksBarMenuItem"
-    // has it remembered in the settings.
-    void linkBricksBarItems(QAction* bricksBar, QAction* hiddenBricks, QWidget* bricksPanel);
     // Enter and activation of these widgets run pasteCheck().
     void watchForPasteCheck(QWidget* widget);
+    // The client area ("ClientPanel"): its parts side by side (Horizontal)
+    // or one over the other, without margins or spacing.
+    QBoxLayout* addClientPanel(Qt::Orientation orientation);
+
+    // --- a bricks wall ---
+    // The wall's popups over wall, the program's controller: the brick's
+    // ("BricksItemPopupMenu": Change, Remove, Edit, Send) and the wall's
+    // ("BricksPopupMenu": Send Bricks, Send All, Hidden Bricks, Clear
+    // panel, Edit Bricks). Each item runs as a command.
+    template <class Wall>
+    void addBrickPopups(Wall& wall, WallPopupEntries entries)
+    {
+        buildBrickPopups({[&wall] { wall.changeBrick(); }, [&wall] { wall.removeBrick(); },
+                          [&wall] { wall.editBrick(); }, [&wall] { wall.sendBrick(); },
+                          [&wall] { wall.editBricks(); }, [&wall] { return wall.sendBricksEnabled(); }},
+                         std::move(entries));
+    }
+    // The bricks panel ("BricksPanel") at the end of column, once the menus
+    // and popups are built: the Bricksbar item (checked: the panel shows)
+    // and the wall popup's Hidden Bricks item (its opposite) show or hide
+    // it, also when the settings set them, and the settings remember it.
+    QFrame* addBricksPanel(QBoxLayout* column);
+    // A press on a brick's caption or name text runs select, and a right
+    // press opens the brick popup then; a right press on a mark (or the
+    // panel) opens the wall popup.
+    void watchBrickText(QWidget* text, std::function<void()> select);
+    void watchWallMark(QWidget* mark);
 
     // The start once the window is built: the controller's start, then the
     // bars, size, language and caption from the settings.
@@ -147,6 +194,8 @@ protected:
     // Bars the program remembers beside the tool and status bars.
     virtual void restoreViewSettings(const ShellSettings&) { }
     virtual void storeViewSettings(ShellSettings&) { }
+    // Places what the layouts do not, on every resize and show.
+    virtual void layOutViews() { }
 
     // Runs a command of the controller and redraws.
     template <class Act>
@@ -160,9 +209,19 @@ protected:
 
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The brick commands both walls' controllers name alike.
+    struct BrickCommands {
+        std::function<void()> change, remove, edit, send, editBricks;
+        std::function<bool()> bricksToSend;
+    };
+    void buildBrickPopups(const BrickCommands& bricks, WallPopupEntries entries);
+    // True when the press was the wall's.
+    bool wallPress(const QObject* watched, const QMouseEvent* press);
     QAction* newAction(const char* name, int helpTopic);
     QMenu* beginSettingMenu(int helpTopic);
     void endSettingMenu(QMenu* setting);
@@ -180,6 +239,12 @@ private:
 
     const WindowProfile& m_profile;
     std::array<QLabel*, 3> m_statusPanels{};
+    QMenu* m_brickPopup = nullptr;
+    QMenu* m_wallPopup = nullptr;
+    std::function<bool()> m_brickChosen;
+    std::function<bool()> m_bricksToSend;
+    QHash<const QObject*, std::function<void()>> m_brickTexts;
+    QSet<const QObject*> m_wallMarks;
     QString m_applicationTitle;
     bool m_started = false;
 };

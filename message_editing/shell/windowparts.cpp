@@ -1,6 +1,7 @@
 #include "message_editing/shell/windowparts.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
 
@@ -31,6 +32,40 @@ QLabel* wallText(QWidget* parent, const QString& name)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+QLabel* sunkenWallText(QWidget* parent, const QString& name)
+{
+    QLabel* text = wallText(parent, name);
+    text->setFrameShape(QFrame::Panel);
+    text->setFrameShadow(QFrame::Sunken);
+    return text;
+}
+
+QFont wallMarkFont(QFont font)
+{
+    font.setPixelSize(28);
+    font.setBold(true);
+    return font;
+}
+
+const std::array<QString, 6>& wallColumnNames()
+{
+    static const std::array<QString, 6> names{QStringLiteral("Picture1"),  QStringLiteral("Picture2"),
+                                              QStringLiteral("Picture3"),  QStringLiteral("UserFont1"),
+                                              QStringLiteral("UserFont2"), QStringLiteral("UserFont3")};
+    return names;
+}
+
+void fillList(QListWidget* list, const QStringList& rows)
+{
+    if (list->count() == rows.size()) {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setText(rows.at(i));
+    } else {
+        list->clear();
+        list->addItems(rows);
+    }
 }
 
 } // namespace messageediting

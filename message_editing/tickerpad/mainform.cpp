@@ -7,16 +7,12 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QContextMenuEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScrollBar>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace messageediting::tickerpad {
 namespace {
@@ -33,27 +29,12 @@ constexpr int kTextHeight = 18;
 constexpr int kMarkHeight = 40;
 
 const Caption kCaptions[] = {
-    {"FileMenu", "&File", "&Subor"},
-    {"EditMenu", "&Edit", "&Edit"},
-    {"ViewMenu", "&View", "&Zobraz"},
     {"InsertMenu", "&Insert", "&Vloz"},
-    {"CommunicationMenu", "&Communication", "&Odoslat"},
-    {"SettingMenu", "&Setting", "&Nastavenie"},
-    {"HelpMenu", "&Help", "&Pomoc"},
-    {"NewMenuItem", "&New", "&Novy", "New file", "Novy subor"},
-    {"OpenMenuItem", "&Open...", "&Otvorit...", "Open file", "Otvor subor"},
-    {"SaveMenuItem", "&Save", "&Ulozit", "Save file", "Uloz subor"},
-    {"SaveAsMenuItem", "Save &As...", "Ulozit &ako..."},
-    {"CloseMenuItem", "&Close", "&Zavriet"},
-    {"CommentMenuItem", "Co&mment...", "Ko&mentar..."},
-    {"ExitMenuItem", "E&xit", "&Koniec"},
     {"EditRowMenuItem", "&Edit row ...", "&Edit riadok...", "Edit text", "Edit text"},
     {"CutRowMenuItem", "Cu&t row", "Odstrihni riadok", "Cut row", "Odstrihni riadok"},
     {"CopyRowMenuItem", "&Copy row", "Kopiruj riadok", "Copy row", "Kopiruj riadok"},
     {"PasteRowMenuItem", "&Paste row", "Pusti riadok", "Paste row", "Vloz riadok"},
     {"EditBricksMenuItem", "Edit &Bricks ...", "Edit &Tehly..."},
-    {"ToolBarMenuItem", "&Toolbar", "Panel &nastrojov"},
-    {"StatusBarMenuItem", "&Statusbar", "&Stavovy riadok"},
     {"BricksBarMenuItem", "&Bricksbar", "S&tenu"},
     {"SimulateMenuItem", "Simulate &panel", "Simulacia panelu"},
     {"SimulateZoomPlusMenuItem", "Zoom +", "Zoom +"},
@@ -69,17 +50,11 @@ const Caption kCaptions[] = {
     {"DateInsertMenuItem", "Date", "&Datum"},
     {"PauseInsertMenuItem", "Pause ...", "&Pauza ..."},
     {"PictureInsertMenuItem", "Picture ...", "&Obrazok ..."},
-    {"SendAllMenuItem", "Send &All", "Odosli &Vsetko", "Send All", "Odosli vsetko"},
     {"SendShotMenuItem", "Send &Shot", "Odosli &Sot", "Send Shot", "Odosli Sot"},
     {"SynchroMenuItem", "&Synchro", "Synchronizacia", "Synchro", "Synchronizacia"},
-    {"SendTimeDateMenuItem", "Send &Time/Date", "Nastav &Cas/Datum"},
     {"SendBricksMenuItem", "Send &Bricks", "Odosli &Tehly"},
-    {"ClearPanelMenuItem", "&Clear panel", "&Zmaz panel", "Clear panel", "Zmaz panel"},
     {"SetCommunicationMenuItem", "&Communication ...", "&Komunikacia ..."},
-    {"ModelMenuItem", "&Model ...", "&Model ..."},
-    {"PanelRegistryMenuItem", "Panel &Registry ...", "Panel &Register ..."},
     {"ProgramHelpMenuItem", "&Tickerpad", "&Tickerpad", "Help", "Pomoc"},
-    {"LxHelpMenuItem", "&Lumiscroll", "&Lumiscroll"},
     {"AboutMenuItem", "&About...", "O &programe..."},
     {"ChangeShotPopupMenuItem", "&Change ...", "&Vymen ..."},
     {"RemoveShotPopupMenuItem", "&Remove", "&Zrus"},
@@ -105,6 +80,9 @@ const WindowProfile kProfile{
     {50, 410, 0},
     33,
     21,
+    0,
+    0,
+    shellCaptionsWithoutDiacritics(),
 };
 
 } // namespace
@@ -119,7 +97,6 @@ TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget*
     buildToolBar();
     buildLists();
     buildBricksWall();
-    linkBricksBarItems(action("BricksBarMenuItem"), action("HiddenBricksPopupMenuItem"), m_bricksPanel);
     addStatusPanels();
     startEditor(arguments);
 }
@@ -187,57 +164,29 @@ void TMainForm::buildMenus()
     m_rowPopup->addSeparator();
     m_rowPopup->addMenu(m_insertMenu);
 
-    m_slotPopup = new QMenu(this);
-    m_slotPopup->setObjectName(QStringLiteral("BricksItemPopupMenu"));
-    addItem(m_slotPopup, "ChangeShotPopupMenuItem", 0, [this] { command([this] { controller().changeBrick(); }); });
-    addItem(m_slotPopup, "RemoveShotPopupMenuItem", 0, [this] { command([this] { controller().removeBrick(); }); });
-    addItem(m_slotPopup, "EditShotPopupMenuItem", 0, [this] { command([this] { controller().editBrick(); }); });
-    addItem(m_slotPopup, "SendShotPopupMenuItem", 0, [this] { command([this] { controller().sendBrick(); }); });
-
-    m_bricksPopup = new QMenu(this);
-    m_bricksPopup->setObjectName(QStringLiteral("BricksPopupMenu"));
-    addItem(m_bricksPopup, "SendBricksPopupMenuItem", 0,
-            [this] { command([this] { controller().send(DocumentSend::Bricks); }); });
-    addItem(m_bricksPopup, "SendAllPopupMenuItem", 0,
-            [this] { command([this] { controller().send(DocumentSend::All); }); });
-    addItem(m_bricksPopup, "HiddenBricksPopupMenuItem", 0, [] { });
-    addItem(m_bricksPopup, "ClearPanelPopupMenuItem", 0, [this] { command([this] { controller().clearPanel(); }); });
-    addItem(m_bricksPopup, "EditBricksPopupMenuItem", 0,
-            [this] { command([this] { controller().editBricks(); }); });
+    addBrickPopups(controller(), {[this] { return controller().slotCommandsEnabled(); },
+                                  [this] { controller().send(DocumentSend::Bricks); },
+                                  [this] { controller().send(DocumentSend::All); }});
 }
 
 void TMainForm::buildToolBar()
 {
-    QToolBar* tools = addToolRow();
     const ToolIcon lettered[] = {
         {"CutRowMenuItem", "Cut"},        {"CopyRowMenuItem", "Cpy"},        {"PasteRowMenuItem", "Pst"},
         {"EditRowMenuItem", "Ed"},        {"MovingTextInsertMenuItem", "Mv"}, {"StayTextInsertMenuItem", "St"},
         {"NormalFlashInsertMenuItem", "Fl"}, {"SendAllMenuItem", "All"},     {"SendShotMenuItem", "Sht"},
         {"SynchroMenuItem", "Syn"},       {"ClearPanelMenuItem", "Clr"},
     };
-    setToolIcons(lettered);
-    tools->addActions({action("NewMenuItem"), action("OpenMenuItem"), action("SaveMenuItem")});
-    tools->addSeparator();
-    tools->addActions({action("CutRowMenuItem"), action("CopyRowMenuItem"), action("PasteRowMenuItem")});
-    tools->addSeparator();
-    tools->addAction(action("EditRowMenuItem"));
-    tools->addSeparator();
-    tools->addActions({action("MovingTextInsertMenuItem"), action("StayTextInsertMenuItem"),
-                       action("NormalFlashInsertMenuItem")});
-    tools->addSeparator();
-    tools->addActions({action("SendAllMenuItem"), action("SendShotMenuItem"), action("SynchroMenuItem"),
-                       action("ClearPanelMenuItem")});
-    tools->addSeparator();
-    tools->addAction(action("ProgramHelpMenuItem"));
+    addToolRow(lettered, {{"CutRowMenuItem", "CopyRowMenuItem", "PasteRowMenuItem"},
+                          {"EditRowMenuItem"},
+                          {"MovingTextInsertMenuItem", "StayTextInsertMenuItem", "NormalFlashInsertMenuItem"},
+                          {"SendAllMenuItem", "SendShotMenuItem", "SynchroMenuItem", "ClearPanelMenuItem"}});
 }
 
 void TMainForm::buildLists()
 {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("ClientPanel"));
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    QBoxLayout* column = addClientPanel(Qt::Vertical);
+    QWidget* central = column->parentWidget();
     auto* lists = new QHBoxLayout;
     lists->setSpacing(0);
     m_macroList = new QListWidget(central);
@@ -269,36 +218,26 @@ void TMainForm::buildLists()
     lists->addWidget(m_paramList, 1);
     column->addLayout(lists, 1);
 
-    m_bricksPanel = new QFrame(central);
-    m_bricksPanel->setObjectName(QStringLiteral("BricksPanel"));
-    m_bricksPanel->setFrameShape(QFrame::StyledPanel);
+    m_bricksPanel = addBricksPanel(column);
     m_bricksPanel->setFixedHeight(kBricksHeight);
-    m_bricksPanel->installEventFilter(this);
-    column->addWidget(m_bricksPanel);
-    setCentralWidget(central);
 }
 
 void TMainForm::buildBricksWall()
 {
-    const std::array<QString, 6> names{QStringLiteral("Picture1"), QStringLiteral("Picture2"),
-                                       QStringLiteral("Picture3"), QStringLiteral("UserFont1"),
-                                       QStringLiteral("UserFont2"), QStringLiteral("UserFont3")};
-    QFont large = font();
-    large.setPixelSize(28);
-    large.setBold(true);
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        m_captions[i] = wallText(m_bricksPanel, names[i] + QStringLiteral("StaticText"));
-        m_names[i] = wallText(m_bricksPanel, names[i] + QStringLiteral("NameStaticText"));
-        m_names[i]->setFrameShape(QFrame::Panel);
-        m_names[i]->setFrameShadow(QFrame::Sunken);
+    const QFont large = wallMarkFont(font());
+    for (std::size_t i = 0; i < m_captions.size(); ++i) {
+        const QString& name = wallColumnNames()[i];
+        m_captions[i] = wallText(m_bricksPanel, name + QStringLiteral("StaticText"));
+        m_names[i] = sunkenWallText(m_bricksPanel, name + QStringLiteral("NameStaticText"));
         m_marks[i] = wallText(m_bricksPanel, QStringLiteral("Check1%1StaticText").arg(i + 1));
         m_marks[i]->setFont(large);
-        for (QLabel* text : {m_captions[i], m_names[i], m_marks[i]})
-            text->installEventFilter(this);
+        for (QLabel* text : {m_captions[i], m_names[i]})
+            watchBrickText(text, [this, i] { controller().selectBrick(static_cast<int>(i)); });
+        watchWallMark(m_marks[i]);
     }
 }
 
-void TMainForm::layOutBricksWall()
+void TMainForm::layOutViews()
 {
     const WallLayout layout = bricksWallLayout(width(), kWallLeft);
     for (std::size_t i = 0; i < m_captions.size(); ++i) {
@@ -309,33 +248,12 @@ void TMainForm::layOutBricksWall()
     }
 }
 
-void TMainForm::resizeEvent(QResizeEvent* event)
-{
-    MessageEditorForm::resizeEvent(event);
-    layOutBricksWall();
-}
-
-void TMainForm::showEvent(QShowEvent* event)
-{
-    MessageEditorForm::showEvent(event);
-    layOutBricksWall();
-}
-
 void TMainForm::fillLists()
 {
     const ShotListView& view = controller().rows().view();
     m_filling = true;
-    const auto fill = [](QListWidget* list, const QStringList& rows) {
-        if (list->count() == rows.size()) {
-            for (int i = 0; i < list->count(); ++i)
-                list->item(i)->setText(rows.at(i));
-        } else {
-            list->clear();
-            list->addItems(rows);
-        }
-    };
-    fill(m_macroList, view.macroRows);
-    fill(m_paramList, view.textRows);
+    fillList(m_macroList, view.macroRows);
+    fillList(m_paramList, view.textRows);
     for (QListWidget* list : {m_macroList, m_paramList}) {
         list->setCurrentRow(view.selectedRow);
         list->verticalScrollBar()->setValue(view.topRow);
@@ -387,43 +305,6 @@ void TMainForm::pasteCheck()
 {
     controller().rows().updatePasteEnabled();
     updatePasteItems();
-}
-
-void TMainForm::prepareSlotPopup()
-{
-    const bool enabled = controller().slotCommandsEnabled();
-    for (const char* name : {"RemoveShotPopupMenuItem", "EditShotPopupMenuItem", "SendShotPopupMenuItem"})
-        action(name)->setEnabled(enabled);
-}
-
-void TMainForm::prepareBricksPopup()
-{
-    action("SendBricksPopupMenuItem")->setEnabled(controller().sendBricksEnabled());
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        const QPoint at = press->globalPosition().toPoint();
-        for (std::size_t i = 0; i < m_captions.size(); ++i) {
-            if (watched == m_captions[i] || watched == m_names[i]) {
-                controller().selectBrick(static_cast<int>(i));
-                if (press->button() == Qt::RightButton) {
-                    prepareSlotPopup();
-                    m_slotPopup->popup(at);
-                }
-                return true;
-            }
-        }
-        const bool mark = std::find(m_marks.begin(), m_marks.end(), watched) != m_marks.end();
-        if ((mark || watched == m_bricksPanel) && press->button() == Qt::RightButton) {
-            prepareBricksPopup();
-            m_bricksPopup->popup(at);
-            return true;
-        }
-    }
-    return MessageEditorForm::eventFilter(watched, event);
 }
 
 } // namespace messageediting::tickerpad

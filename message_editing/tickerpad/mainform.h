@@ -32,30 +32,25 @@ public:
     QLabel* captionText(int slot) const { return m_captions.at(static_cast<std::size_t>(slot - 1)); }
     QLabel* nameText(int slot) const { return m_names.at(static_cast<std::size_t>(slot - 1)); }
     QLabel* markText(int slot) const { return m_marks.at(static_cast<std::size_t>(slot - 1)); }
-    QMenu* slotPopup() const { return m_slotPopup; }
-    QMenu* bricksPopup() const { return m_bricksPopup; }
-    // What the popups' enabling shows when they open.
-    void prepareSlotPopup();
-    void prepareBricksPopup();
+    // The slot popup is the shell's brick popup, the bricks popup its wall
+    // popup.
+    void prepareSlotPopup() { prepareBrickPopup(); }
+    void prepareBricksPopup() { prepareWallPopup(); }
 
 protected:
     void refresh() override;
     void pasteCheck() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
+    void layOutViews() override;
 
 private:
     void buildMenus();
     void buildToolBar();
     void buildLists();
     void buildBricksWall();
-    void layOutBricksWall();
     void fillLists();
     void showRow(int row);
     void syncTopRow(int top);
     void updatePasteItems();
-    QMenu* rowPopup();
 
     SuiteLibrarySet<ShotBlockLibrary, EffectraShotEditing> m_suite;
     DocumentShell m_shell;
@@ -68,8 +63,6 @@ private:
     std::array<QLabel*, 6> m_names{};
     std::array<QLabel*, 6> m_marks{};
     QMenu* m_rowPopup = nullptr;
-    QMenu* m_slotPopup = nullptr;
-    QMenu* m_bricksPopup = nullptr;
     QMenu* m_insertMenu = nullptr;
     bool m_filling = false;
 };

@@ -13,19 +13,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QStyle>
 #include <QTimer>
-#include <QToolBar>
-#include <QVBoxLayout>
 
 namespace schedra {
 
 using messageediting::Caption;
-using messageediting::letterIcon;
-using messageediting::wallText;
+using messageediting::sunkenWallText;
 
 // The little animation at the top left of the bricks panel: a wall laid
 // brick by brick, 18 frames, once, then resting on the finished wall.
@@ -120,17 +115,9 @@ const messageediting::WindowProfile kProfile{
 
 const QString kOlive = QStringLiteral("background-color: rgb(128, 128, 0); color: white;");
 
-QLabel* sunkenText(QWidget* parent, const QString& name)
-{
-    QLabel* text = wallText(parent, name);
-    text->setFrameShape(QFrame::Panel);
-    text->setFrameShadow(QFrame::Sunken);
-    return text;
-}
-
 QLabel* captionText(QWidget* parent, const QString& name)
 {
-    QLabel* text = sunkenText(parent, name);
+    QLabel* text = sunkenWallText(parent, name);
     text->setStyleSheet(kOlive);
     return text;
 }
@@ -152,7 +139,6 @@ TMainForm::TMainForm(const QStringList& arguments, Libraries libraries, QWidget*
     buildToolBar();
     buildClient();
     buildBricksWall();
-    linkBricksBarItems(action("BricksBarMenuItem"), action("HiddenBricksPopupMenuItem"), m_bricksPanel);
     addStatusPanels();
     setStatusText(0, QStringLiteral("2 : 6"));
     startEditor(arguments);
@@ -183,101 +169,61 @@ void TMainForm::buildMenus()
     addSettingMenu(646, [this] { command([this] { controller().chooseModel(); }); });
     addHelpMenu(647, 121);
 
-    m_brickPopup = new QMenu(this);
-    m_brickPopup->setObjectName(QStringLiteral("BricksItemPopupMenu"));
-    addItem(m_brickPopup, "ChangeShotPopupMenuItem", 0, [this] { command([this] { controller().changeBrick(); }); });
-    addItem(m_brickPopup, "RemoveShotPopupMenuItem", 0, [this] { command([this] { controller().removeBrick(); }); });
-    addItem(m_brickPopup, "EditShotPopupMenuItem", 0, [this] { command([this] { controller().editBrick(); }); });
-    addItem(m_brickPopup, "SendShotPopupMenuItem", 0, [this] { command([this] { controller().sendBrick(); }); });
-
-    m_wallPopup = new QMenu(this);
-    m_wallPopup->setObjectName(QStringLiteral("BricksPopupMenu"));
-    addItem(m_wallPopup, "SendBricksPopupMenuItem", 0, [this] { command([this] { controller().sendAll(); }); });
-    addItem(m_wallPopup, "SendAllPopupMenuItem", 0, [this] { command([this] { controller().sendAll(); }); });
-    addItem(m_wallPopup, "HiddenBricksPopupMenuItem", 0, [] { });
-    m_wallPopup->addSeparator();
-    addItem(m_wallPopup, "ClearPanelPopupMenuItem", 0, [this] { command([this] { controller().clearPanel(); }); });
-    addItem(m_wallPopup, "EditBricksPopupMenuItem", 0, [this] { command([this] { controller().editBricks(); }); });
+    addBrickPopups(controller(), {[this] { return controller().brickCommandsEnabled(); },
+                                  [this] { controller().sendAll(); }, [this] { controller().sendAll(); }, true});
 }
 
 void TMainForm::buildToolBar()
 {
-    QToolBar* tools = addToolRow();
-    setStandardToolIcons();
     // The row buttons of the editors are here too, for a plan they do nothing.
-    for (const auto& [name, letters] : {std::pair{"CutToolButton", "Cut"}, std::pair{"CopyToolButton", "Cpy"},
-                                        std::pair{"PasteToolButton", "Pst"}}) {
-        QAction* button = addItem(nullptr, name, 0, [] { });
-        button->setIcon(letterIcon(QString::fromLatin1(letters)));
-        button->setEnabled(false);
-    }
-    const std::pair<const char*, const char*> lettered[] = {
-        {"SendAllMenuItem", "All"},
-        {"SendTimePlanMenuItem", "TP"},
-        {"SynchroMenuItem", "Syn"},
+    for (const char* name : {"CutToolButton", "CopyToolButton", "PasteToolButton"})
+        addItem(nullptr, name, 0, [] { })->setEnabled(false);
+    const messageediting::ToolIcon lettered[] = {
+        {"CutToolButton", "Cut"},   {"CopyToolButton", "Cpy"},     {"PasteToolButton", "Pst"},
+        {"SendAllMenuItem", "All"}, {"SendTimePlanMenuItem", "TP"}, {"SynchroMenuItem", "Syn"},
         {"ClearPanelMenuItem", "Clr"},
     };
-    for (const auto& [name, letters] : lettered)
-        action(name)->setIcon(letterIcon(QString::fromLatin1(letters)));
-    tools->addActions({action("NewMenuItem"), action("OpenMenuItem"), action("SaveMenuItem")});
-    tools->addSeparator();
-    tools->addActions({action("CutToolButton"), action("CopyToolButton"), action("PasteToolButton")});
-    tools->addSeparator();
-    tools->addActions({action("SendAllMenuItem"), action("SendTimePlanMenuItem"), action("SynchroMenuItem"),
-                       action("ClearPanelMenuItem")});
-    tools->addSeparator();
-    tools->addAction(action("ProgramHelpMenuItem"));
+    addToolRow(lettered, {{"CutToolButton", "CopyToolButton", "PasteToolButton"},
+                          {"SendAllMenuItem", "SendTimePlanMenuItem", "SynchroMenuItem", "ClearPanelMenuItem"}});
 }
 
 void TMainForm::buildClient()
 {
-    auto* central = new QWidget(this);
-    central->setObjectName(QStringLiteral("ClientPanel"));
-    auto* column = new QVBoxLayout(central);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    auto* memo = new QPlainTextEdit(central);
+    QBoxLayout* column = addClientPanel(Qt::Vertical);
+    auto* memo = new QPlainTextEdit(column->parentWidget());
     memo->setObjectName(QStringLiteral("PlanMemo"));
     column->addWidget(memo, 1);
-    m_bricksPanel = new QFrame(central);
-    m_bricksPanel->setObjectName(QStringLiteral("BricksPanel"));
-    m_bricksPanel->setFrameShape(QFrame::StyledPanel);
-    m_bricksPanel->installEventFilter(this);
-    column->addWidget(m_bricksPanel);
-    setCentralWidget(central);
+    m_bricksPanel = addBricksPanel(column);
 }
 
 void TMainForm::buildBricksWall()
 {
     m_animation = new BrickAnimation(m_bricksPanel);
+    const auto watch = [this](QLabel* text) { watchBrickText(text, [this, text] { pressBrickText(text); }); };
     for (std::size_t row = 0; row < kShotRows; ++row) {
         const QString shot = QStringLiteral("Shot%1").arg(row + 1);
         m_shotCaptions[row] = captionText(m_bricksPanel, shot + QStringLiteral("StaticText"));
         m_shotCaptions[row]->setText(QStringLiteral("Shot %1").arg(row + 1));
-        m_shotNames[row] = sunkenText(m_bricksPanel, shot + QStringLiteral("NameStaticText"));
+        m_shotNames[row] = sunkenWallText(m_bricksPanel, shot + QStringLiteral("NameStaticText"));
     }
-    const std::array<QString, kBrickColumns> columns{QStringLiteral("Picture1"),  QStringLiteral("Picture2"),
-                                                     QStringLiteral("Picture3"),  QStringLiteral("UserFont1"),
-                                                     QStringLiteral("UserFont2"), QStringLiteral("UserFont3")};
-    QFont large = font();
-    large.setPixelSize(28);
-    large.setBold(true);
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        m_captions[c] = captionText(m_bricksPanel, columns[c] + QStringLiteral("StaticText"));
-        m_names[c] = sunkenText(m_bricksPanel, columns[c] + QStringLiteral("NameStaticText"));
+    const QFont large = messageediting::wallMarkFont(font());
+    for (std::size_t c = 0; c < kBrickColumns; ++c) {
+        const QString& column = messageediting::wallColumnNames()[c];
+        m_captions[c] = captionText(m_bricksPanel, column + QStringLiteral("StaticText"));
+        m_names[c] = sunkenWallText(m_bricksPanel, column + QStringLiteral("NameStaticText"));
         for (std::size_t row = 0; row < kShotRows; ++row) {
-            QLabel* mark = sunkenText(m_bricksPanel, QStringLiteral("Check%1%2StaticText").arg(row + 1).arg(c + 1));
+            QLabel* mark = sunkenWallText(m_bricksPanel, QStringLiteral("Check%1%2StaticText").arg(row + 1).arg(c + 1));
             mark->setFont(large);
-            mark->installEventFilter(this);
+            watchWallMark(mark);
             m_marks[row * kBrickColumns + c] = mark;
         }
     }
     for (auto* texts : {&m_shotCaptions, &m_shotNames})
         for (QLabel* text : *texts)
-            text->installEventFilter(this);
+            watch(text);
     for (auto* texts : {&m_captions, &m_names})
         for (QLabel* text : *texts)
-            text->installEventFilter(this);
+            watch(text);
 }
 
 QLabel* TMainForm::markText(int row, int column) const
@@ -285,7 +231,7 @@ QLabel* TMainForm::markText(int row, int column) const
     return m_marks.at(static_cast<std::size_t>((row - 1) * kBrickColumns + column - 1));
 }
 
-void TMainForm::layOutBricksWall()
+void TMainForm::layOutViews()
 {
     const DocumentShell& s = controller().shell();
     const WallLayout layout = wallLayout(width(), logicalDpiX(), s.multiRowFlag, s.threeShotFlag);
@@ -316,16 +262,9 @@ void TMainForm::layOutBricksWall()
     }
 }
 
-void TMainForm::resizeEvent(QResizeEvent* event)
-{
-    MessageEditorForm::resizeEvent(event);
-    layOutBricksWall();
-}
-
 void TMainForm::showEvent(QShowEvent* event)
 {
     MessageEditorForm::showEvent(event);
-    layOutBricksWall();
     if (!event->spontaneous())
         m_animation->play();
 }
@@ -346,7 +285,7 @@ void TMainForm::refresh()
         for (std::size_t row = 0; row < kShotRows; ++row)
             m_marks[row * kBrickColumns + col]->setText(wall.marks[row][col]);
     }
-    layOutBricksWall();
+    layOutViews();
 }
 
 void TMainForm::pressBrickText(QLabel* text)
@@ -354,43 +293,6 @@ void TMainForm::pressBrickText(QLabel* text)
     const DocumentShell& s = controller().shell();
     const WallLayout layout = wallLayout(width(), logicalDpiX(), s.multiRowFlag, s.threeShotFlag);
     controller().selectBrick(brickAt(text->x(), text->y(), layout, s.multiRowFlag));
-}
-
-void TMainForm::prepareBrickPopup()
-{
-    const bool enabled = controller().brickCommandsEnabled();
-    for (const char* name : {"RemoveShotPopupMenuItem", "EditShotPopupMenuItem", "SendShotPopupMenuItem"})
-        action(name)->setEnabled(enabled);
-}
-
-void TMainForm::prepareWallPopup()
-{
-    action("SendBricksPopupMenuItem")->setEnabled(controller().sendBricksEnabled());
-}
-
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonPress) {
-        const auto* press = static_cast<QMouseEvent*>(event);
-        const QPoint at = press->globalPosition().toPoint();
-        const auto isIn = [watched](const auto& texts) {
-            return std::find(texts.begin(), texts.end(), watched) != texts.end();
-        };
-        if (isIn(m_shotCaptions) || isIn(m_shotNames) || isIn(m_captions) || isIn(m_names)) {
-            pressBrickText(static_cast<QLabel*>(watched));
-            if (press->button() == Qt::RightButton) {
-                prepareBrickPopup();
-                m_brickPopup->popup(at);
-            }
-            return true;
-        }
-        if ((isIn(m_marks) || watched == m_bricksPanel) && press->button() == Qt::RightButton) {
-            prepareWallPopup();
-            m_wallPopup->popup(at);
-            return true;
-        }
-    }
-    return MessageEditorForm::eventFilter(watched, event);
 }
 
 void TMainForm::sendTimePlan()

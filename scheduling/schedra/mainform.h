@@ -16,7 +16,6 @@
 
 class QFrame;
 class QLabel;
-class QMenu;
 
 namespace schedra {
 
@@ -47,18 +46,12 @@ public:
     QLabel* columnName(int column) const { return m_names.at(static_cast<std::size_t>(column - 1)); }
     QLabel* markText(int row, int column) const;
     QFrame* bricksPanel() const { return m_bricksPanel; }
-    QMenu* brickPopup() const { return m_brickPopup; }
-    QMenu* wallPopup() const { return m_wallPopup; }
     // A press on a caption or name text: selects its brick.
     void pressBrickText(QLabel* text);
-    // What the popups' enabling shows when they open.
-    void prepareBrickPopup();
-    void prepareWallPopup();
 
 protected:
     void refresh() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void layOutViews() override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -66,7 +59,6 @@ private:
     void buildToolBar();
     void buildClient();
     void buildBricksWall();
-    void layOutBricksWall();
     void sendTimePlan();
 
     std::unique_ptr<messageediting::SuiteLibraries> m_suite;
@@ -80,8 +72,6 @@ private:
     std::array<QLabel*, kBrickColumns> m_captions{};
     std::array<QLabel*, kBrickColumns> m_names{};
     std::array<QLabel*, kShotRows * kBrickColumns> m_marks{};
-    QMenu* m_brickPopup = nullptr;
-    QMenu* m_wallPopup = nullptr;
 };
 
 } // namespace schedra
