@@ -10,7 +10,6 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -20,7 +19,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
 #include <QStatusBar>
 #include <QTimer>
@@ -71,7 +69,8 @@ const EditorProfile kProfile{QStringLiteral("Glyphor"), &glyphorIdentity(), kFil
 
 } // namespace
 
-TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : EditorForm(kProfile, parent)
+TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
+    : DocumentForm(kProfile, {newFontDocument, openFontFile, writeFontFile}, parent)
 {
     buildWindow();
     m_xdiference = kImageWidth / 17;
@@ -85,24 +84,17 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::buildWindow()
 {
-    auto menu = [this](const char* name) { return addNamedMenu(this, name); };
-    auto addCommand = [this](QMenu* m, const char* name, auto act) { return bitmapedit::addCommand(m, name, this, act); };
-    const FileActions file = addFileMenu();
-    const EditActions edit = addEditMenu();
-    const ShiftActions shifts = addPixelsMenu();
-    QMenu* chars = menu("CharMenu");
-    QAction* first = addCommand(chars, "FirstItem", [this] { chooseGlyph(0); });
-    QAction* previous = addCommand(chars, "PreviousItem", [this] { chooseGlyph(m_doc.charIndex - 1); });
-    QAction* next = addCommand(chars, "NextItem", [this] { chooseGlyph(m_doc.charIndex + 1); });
+    addFileMenu();
+    addEditMenu();
+    addPixelsMenu();
+    QMenu* chars = addMenu("CharMenu");
+    QAction* first = addItem(chars, "FirstItem", [this] { chooseGlyph(0); });
+    QAction* previous = addItem(chars, "PreviousItem", [this] { chooseGlyph(m_doc.charIndex - 1); });
+    QAction* next = addItem(chars, "NextItem", [this] { chooseGlyph(m_doc.charIndex + 1); });
     const char* sendItems[3] = {"SendFont1Item", "SendFont2Item", "SendFont3Item"};
     addCommunicationMenu(sendItems);
-    QAction* helpItem = addSettingAndHelpMenus();
-
-    addToolButtons(this, {{file.newItem, file.openItem, file.saveItem},
-                          {edit.cut, edit.copy, edit.paste},
-                          {shifts.up, shifts.down, shifts.left, shifts.right},
-                          {first, previous, next},
-                          {helpItem}});
+    addSettingAndHelpMenus();
+    addToolRow({first, previous, next});
 
     auto* central = new QWidget(this);
     auto* row = new QHBoxLayout(central);
@@ -157,30 +149,11 @@ bool TMainForm::loadReference()
     return true;
 }
 
-void TMainForm::resetDocument()
-{
-    m_doc = newFontDocument(m_doc.panelCode);
-    showDocument();
-}
-
-OpenOutcome TMainForm::readDocument(const QString& path)
-{
-    const OpenOutcome outcome = openFontFile(path, m_doc, language());
-    showDocument();
-    return outcome;
-}
-
-bool TMainForm::writeDocument(const QString& path)
-{
-    storeGrid();
-    return writeFontFile(path, m_doc);
-}
-
 // The glyph records stay as they are; only the rows shown follow the model.
 // An unknown code is kept but shown as the fallback model.
 void TMainForm::changePanelCode(lumiscroll::PanelCode code)
 {
-    storeGrid();
+    storeView();
     m_doc.panelCode = code;
     if (lumiscroll::panelModelName(code))
         m_doc.panelModul = lumiscroll::decodePanelCode(code).panelModul;
@@ -254,20 +227,14 @@ void TMainForm::loadGlyphIntoGrid()
     m_grid = gridFromGlyph(m_doc.glyphs[m_doc.charIndex]);
 }
 
-void TMainForm::changed()
-{
-    redraw();
-    edited();
-}
-
-void TMainForm::storeGrid()
+void TMainForm::storeView()
 {
     storeGridIntoGlyph(m_grid, m_doc.glyphs[m_doc.charIndex]);
 }
 
 void TMainForm::chooseGlyph(int code)
 {
-    storeGrid();
+    storeView();
     m_doc.charIndex = (code % kGlyphCount + kGlyphCount) % kGlyphCount;
     if (QAbstractButton* b = m_charButtons->button(m_doc.charIndex))
         b->setChecked(true);
@@ -285,7 +252,7 @@ void TMainForm::onLedPressed(QPoint point, Qt::KeyboardModifiers modifiers)
         if (column < 0 || column >= kFontGridColumns || row < 0 || row >= kFontGridRows)
             return;
         m_grid[column][row] = m_grid[column][row] != 0 ? 0 : 1;
-        storeGrid();
+        storeView();
         changed();
     } else if (hit.kind == GlyphHit::Kind::BetweenColumns) {
         m_doc.glyphs[m_doc.charIndex][0] = static_cast<std::uint8_t>(widthForBoundaryClick(
@@ -300,11 +267,10 @@ void TMainForm::onLedMoved(QPoint point)
         showPosition(dot->q, m_doc.fontHeight - dot->p + 1);
 }
 
-void TMainForm::shift(Shift direction)
+void TMainForm::shiftDots(Shift direction)
 {
     shiftGrid(m_grid, direction);
-    storeGrid();
-    changed();
+    storeView();
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
@@ -320,33 +286,26 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event)
     return EditorForm::eventFilter(watched, event);
 }
 
-void TMainForm::onCut()
+QByteArray TMainForm::copiedBlock()
 {
-    onCopy();
+    storeView();
+    return glyphClipboardBlock(m_doc.glyphs[m_doc.charIndex]);
+}
+
+void TMainForm::clearBlock()
+{
     m_doc.glyphs[m_doc.charIndex] = blankGlyph();
     loadGlyphIntoGrid();
-    changed();
 }
 
-void TMainForm::onCopy()
+bool TMainForm::pasteBlock(const QByteArray& block)
 {
-    storeGrid();
-    putOnClipboard(glyphClipboardBlock(m_doc.glyphs[m_doc.charIndex]));
-}
-
-void TMainForm::onPaste()
-{
-    const std::optional<QByteArray> block = clipboardBlock();
-    if (!block)
-        return;
-    const std::optional<GlyphRecord> glyph = glyphFromClipboardBlock(*block);
+    const std::optional<GlyphRecord> glyph = glyphFromClipboardBlock(block);
     if (!glyph)
-        return;
+        return false;
     m_doc.glyphs[m_doc.charIndex] = *glyph;
     loadGlyphIntoGrid();
-    changed();
+    return true;
 }
-
-
 
 } // namespace bitmapedit::glyphor

@@ -11,7 +11,7 @@ class QLabel;
 
 namespace bitmapedit::glyphor {
 
-class TMainForm : public EditorForm {
+class TMainForm : public DocumentForm<FontDocument> {
     Q_OBJECT
 public:
     // arguments: the command line after the program name; a first argument
@@ -19,42 +19,34 @@ public:
     explicit TMainForm(const QStringList& arguments = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    const FontDocument& document() const { return m_doc; }
     int dotPitchX() const { return m_xdiference; }
     int dotPitchY() const { return m_ydiference; }
 
     void chooseGlyph(int code);
 
 protected:
-    void resetDocument() override;
-    OpenOutcome readDocument(const QString& path) override;
-    bool writeDocument(const QString& path) override;
-    QString& authorName() override { return m_doc.authorName; }
-    QString& projectMemo() override { return m_doc.projectMemo; }
-    QString& documentPanelName() override { return m_doc.panelName; }
-    lumiscroll::PanelCode panelCode() const override { return m_doc.panelCode; }
+    void showDocument() override;
+    // The grid's glyph into the document.
+    void storeView() override;
     void changePanelCode(lumiscroll::PanelCode code) override;
     // Arrow keys in the glyph buttons move the choice.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void onCut() override;
-    void onCopy() override;
-    void onPaste() override;
-    void shift(Shift direction) override;
+    // The block is the chosen glyph.
+    QByteArray copiedBlock() override;
+    void clearBlock() override;
+    bool pasteBlock(const QByteArray& block) override;
+    void shiftDots(Shift direction) override;
     void onLedPressed(QPoint point, Qt::KeyboardModifiers modifiers) override;
     void onLedMoved(QPoint point) override;
+    void redraw() override;
 
 private:
     void buildWindow();
     bool loadReference();
-    void showDocument();
     void resizeImage();
-    void redraw();
     void drawReference();
     void loadGlyphIntoGrid();
-    void storeGrid();
-    void changed();
 
-    FontDocument m_doc;
     FontGrid m_grid{};
     ReferFontMap m_refer{};
     int m_xdiference = 20;

@@ -8,14 +8,12 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QMimeData>
 #include <QPainter>
 #include <QStatusBar>
 #include <QToolBar>
@@ -80,7 +78,8 @@ const EditorProfile kProfile{QStringLiteral("Pixelsmith"), &pixelsmithIdentity()
 
 } // namespace
 
-TMainForm::TMainForm(const QStringList& arguments, QWidget* parent) : EditorForm(kProfile, parent)
+TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
+    : DocumentForm(kProfile, {newPictureDocument, openPictureFile, writePictureFile}, parent)
 {
     buildWindow();
     start(arguments, [this] {
@@ -93,18 +92,16 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::buildWindow()
 {
-    auto menu = [this](const char* name) { return addNamedMenu(this, name); };
-    auto addCommand = [this](QMenu* m, const char* name, auto act) { return bitmapedit::addCommand(m, name, this, act); };
-    const FileActions file = addFileMenu();
-    const EditActions edit = addEditMenu();
-    edit.menu->addSeparator();
-    addCommand(edit.menu, "EraseAllItem", [this] { onEraseAll(); });
-    QMenu* colours = menu("ColorsMenu");
+    addFileMenu();
+    QMenu* edit = addEditMenu();
+    edit->addSeparator();
+    addItem(edit, "EraseAllItem", [this] { onEraseAll(); });
+    QMenu* colours = addMenu("ColorsMenu");
     const char* colourNames[4] = {"DeleteItem", "Colour1Item", "Colour2Item", "Colour3Item"};
     auto* colourGroup = new QActionGroup(this);
     for (int i = 0; i < 4; ++i) {
         const auto choice = static_cast<ColourChoice>(i);
-        m_colourItems[i] = addCommand(colours, colourNames[i], [this, choice] {
+        m_colourItems[i] = addItem(colours, colourNames[i], [this, choice] {
             chooseColour(choiceForModel(choice, m_doc.colorVersionFlg));
         });
         m_colourItems[i]->setCheckable(true);
@@ -114,39 +111,16 @@ void TMainForm::buildWindow()
     m_colourItems[1]->setIcon(colourIcon(kRed));
     m_colourItems[3]->setIcon(colourIcon(kYellow));
     colours->addSeparator();
-    m_changeBlockItem = addCommand(colours, "ChangeBlockItem", [this] { onChangeBlock(); });
+    m_changeBlockItem = addItem(colours, "ChangeBlockItem", [this] { onChangeBlock(); });
     m_changeBlockItem->setCheckable(true);
-    const ShiftActions shifts = addPixelsMenu();
+    addPixelsMenu();
     const char* sendItems[3] = {"SendPicture1Item", "SendPicture2Item", "SendPicture3Item"};
     addCommunicationMenu(sendItems);
-    QAction* helpItem = addSettingAndHelpMenus();
-
-    addToolButtons(this, {{file.newItem, file.openItem, file.saveItem},
-                          {edit.cut, edit.copy, edit.paste},
-                          {shifts.up, shifts.down, shifts.left, shifts.right},
-                          {m_colourItems[0], m_colourItems[1], m_colourItems[2], m_colourItems[3]},
-                          {helpItem}});
+    addSettingAndHelpMenus();
+    addToolRow({m_colourItems[0], m_colourItems[1], m_colourItems[2], m_colourItems[3]});
 
     setCentralWidget(createLedView(this, m_ledImage));
     createStatusBar();
-}
-
-void TMainForm::resetDocument()
-{
-    m_doc = newPictureDocument(m_doc.panelCode);
-    showDocument();
-}
-
-OpenOutcome TMainForm::readDocument(const QString& path)
-{
-    const OpenOutcome outcome = openPictureFile(path, m_doc, language());
-    showDocument();
-    return outcome;
-}
-
-bool TMainForm::writeDocument(const QString& path)
-{
-    return writePictureFile(path, m_doc);
 }
 
 // Pixels outside a smaller size stay in the buffer for a larger one. An
@@ -211,12 +185,6 @@ void TMainForm::redraw()
     m_ledImage->setImage(image);
 }
 
-void TMainForm::changed()
-{
-    redraw();
-    edited();
-}
-
 void TMainForm::onLedPressed(QPoint point, Qt::KeyboardModifiers)
 {
     const std::optional<DotHit> dot = dotAt(point.x(), point.y(), m_pitch, m_pitch);
@@ -248,31 +216,24 @@ void TMainForm::onLedMoved(QPoint point)
         showPosition(dot->q, m_doc.pictureHeight - dot->p + 1);
 }
 
-void TMainForm::shift(Shift direction)
+void TMainForm::shiftDots(Shift direction)
 {
     shiftPicture(m_doc, direction);
-    changed();
 }
 
-void TMainForm::onCopy()
+QByteArray TMainForm::copiedBlock()
 {
-    putOnClipboard(pictureClipboardBlock(m_doc));
+    return pictureClipboardBlock(m_doc);
 }
 
-void TMainForm::onCut()
+void TMainForm::clearBlock()
 {
-    onCopy();
     m_doc.cells = {};
-    changed();
 }
 
-void TMainForm::onPaste()
+bool TMainForm::pasteBlock(const QByteArray& block)
 {
-    const std::optional<QByteArray> block = clipboardBlock();
-    if (!block)
-        return;
-    if (pasteClipboardBlock(*block, m_doc))
-        changed();
+    return pasteClipboardBlock(block, m_doc);
 }
 
 void TMainForm::onEraseAll()

@@ -8,7 +8,7 @@
 
 namespace bitmapedit::pixelsmith {
 
-class TMainForm : public EditorForm {
+class TMainForm : public DocumentForm<PictureDocument> {
     Q_OBJECT
 public:
     // arguments: the command line after the program name; a first argument
@@ -16,39 +16,30 @@ public:
     explicit TMainForm(const QStringList& arguments = {}, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    const PictureDocument& document() const { return m_doc; }
     int pitch() const { return m_pitch; }
     std::uint32_t currentColor() const { return colourOf(m_choice, m_doc.colorVersionFlg); }
 
     void chooseColour(ColourChoice choice);
 
 protected:
-    void resetDocument() override;
-    OpenOutcome readDocument(const QString& path) override;
-    bool writeDocument(const QString& path) override;
-    QString& authorName() override { return m_doc.authorName; }
-    QString& projectMemo() override { return m_doc.projectMemo; }
-    QString& documentPanelName() override { return m_doc.panelName; }
-    lumiscroll::PanelCode panelCode() const override { return m_doc.panelCode; }
+    void showDocument() override;
     void changePanelCode(lumiscroll::PanelCode code) override;
     void languageChanged() override { adjustColourControls(); }
-    void onCut() override;
-    void onCopy() override;
-    void onPaste() override;
-    void shift(Shift direction) override;
+    // The block is the whole picture.
+    QByteArray copiedBlock() override;
+    void clearBlock() override;
+    bool pasteBlock(const QByteArray& block) override;
+    void shiftDots(Shift direction) override;
     void onLedPressed(QPoint point, Qt::KeyboardModifiers modifiers) override;
     void onLedMoved(QPoint point) override;
+    void redraw() override;
 
 private:
     void buildWindow();
-    void showDocument();
-    void redraw();
-    void changed();
     void adjustColourControls();
     void onEraseAll();
     void onChangeBlock();
 
-    PictureDocument m_doc;
     bool m_changeBlokFlg = false;
     ColourChoice m_choice = ColourChoice::Colour1;
     int m_pitch = 7;

@@ -45,50 +45,54 @@ EditorForm::EditorForm(EditorProfile profile, QWidget* parent) : QMainWindow(par
     setObjectName(QStringLiteral("TMainForm"));
 }
 
-EditorForm::FileActions EditorForm::addFileMenu()
+void EditorForm::addFileMenu()
 {
-    QMenu* file = addNamedMenu(this, "FileMenu");
-    FileActions actions{};
-    actions.newItem = addCommand(file, "NewItem", this, [this] { onNew(); });
-    actions.openItem = addCommand(file, "OpenItem", this, [this] { onOpen(); });
-    actions.saveItem = addCommand(file, "SaveItem", this, [this] { onSave(); });
-    addCommand(file, "SaveAsItem", this, [this] { onSaveAs(); });
+    QMenu* file = addMenu("FileMenu");
+    addItem(file, "NewItem", [this] { onNew(); });
+    addItem(file, "OpenItem", [this] { onOpen(); });
+    addItem(file, "SaveItem", [this] { onSave(); });
+    addItem(file, "SaveAsItem", [this] { onSaveAs(); });
     file->addSeparator();
-    addCommand(file, "CommentItem", this, [this] {
+    addItem(file, "CommentItem", [this] {
         if (editComment(authorName(), projectMemo(), m_language))
             m_saveRqstFlag = true;
     });
     file->addSeparator();
-    addCommand(file, "ExitItem", this, [this] { close(); });
-    return actions;
+    addItem(file, "ExitItem", [this] { close(); });
 }
 
-EditorForm::EditActions EditorForm::addEditMenu()
+QMenu* EditorForm::addEditMenu()
 {
-    QMenu* edit = addNamedMenu(this, "EditMenu");
-    QAction* cut = addCommand(edit, "CutItem", this, [this] { onCut(); });
-    QAction* copy = addCommand(edit, "CopyItem", this, [this] { onCopy(); });
-    m_pasteAction = addCommand(edit, "PasteItem", this, [this] { onPaste(); });
-    return {edit, cut, copy, m_pasteAction};
+    QMenu* edit = addMenu("EditMenu");
+    addItem(edit, "CutItem", [this] { onCut(); });
+    addItem(edit, "CopyItem", [this] { onCopy(); });
+    m_pasteAction = addItem(edit, "PasteItem", [this] { onPaste(); });
+    return edit;
 }
 
-EditorForm::ShiftActions EditorForm::addPixelsMenu()
+void EditorForm::addPixelsMenu()
 {
-    QMenu* pixels = addNamedMenu(this, "PixelsMenu");
-    return {addCommand(pixels, "UpItem", this, [this] { shift(Shift::Up); }),
-            addCommand(pixels, "DownItem", this, [this] { shift(Shift::Down); }),
-            addCommand(pixels, "LeftItem", this, [this] { shift(Shift::Left); }),
-            addCommand(pixels, "RightItem", this, [this] { shift(Shift::Right); })};
+    QMenu* pixels = addMenu("PixelsMenu");
+    const auto addShift = [this, pixels](const char* name, Shift direction) {
+        addItem(pixels, name, [this, direction] {
+            shiftDots(direction);
+            changed();
+        });
+    };
+    addShift("UpItem", Shift::Up);
+    addShift("DownItem", Shift::Down);
+    addShift("LeftItem", Shift::Left);
+    addShift("RightItem", Shift::Right);
 }
 
 void EditorForm::addCommunicationMenu(const char* (&itemNames)[3])
 {
-    QMenu* communication = addNamedMenu(this, "CommunicationMenu");
+    QMenu* communication = addMenu("CommunicationMenu");
     for (int slot = 1; slot <= 3; ++slot)
-        addCommand(communication, itemNames[slot - 1], this, [this, slot] { sendAs(slot); });
+        addItem(communication, itemNames[slot - 1], [this, slot] { sendAs(slot); });
 }
 
-QAction* EditorForm::addSettingAndHelpMenus()
+void EditorForm::addSettingAndHelpMenus()
 {
     m_languageItems = addSettingMenu(this);
     const auto connectItem = [this](const char* name, void (EditorForm::*handler)()) {
@@ -99,17 +103,25 @@ QAction* EditorForm::addSettingAndHelpMenus()
     connectItem("PanelRegistryItem", &EditorForm::onPanelRegistry);
     connect(m_languageItems.english, &QAction::triggered, this, [this] { setLanguage(lumiscroll::Language::English); });
     connect(m_languageItems.slovak, &QAction::triggered, this, [this] { setLanguage(lumiscroll::Language::Slovak); });
-    QMenu* help = addNamedMenu(this, "HelpMenu");
-    QAction* helpItem = addCommand(help, "HelpItem", this, [this] {
-        sendwise::showHelpTopic(m_profile.helpTopic, static_cast<int>(m_language), this);
-    });
-    addCommand(help, "SuiteHelpItem", this, [this] { sendwise::showHelpTopic(1, static_cast<int>(m_language), this); });
-    addCommand(help, "AboutItem", this, [this] {
+    QMenu* help = addMenu("HelpMenu");
+    addItem(help, "HelpItem",
+            [this] { sendwise::showHelpTopic(m_profile.helpTopic, static_cast<int>(m_language), this); });
+    addItem(help, "SuiteHelpItem", [this] { sendwise::showHelpTopic(1, static_cast<int>(m_language), this); });
+    addItem(help, "AboutItem", [this] {
         sendwise::LxAboutShow(QStringLiteral("About ") + m_profile.program, QStringLiteral("Blenstad"), m_profile.program,
                               QString(), QStringLiteral("Version 3.25 [Build 3.25]"), m_profile.aboutLine,
                               m_profile.aboutIcon, 0);
     });
-    return helpItem;
+}
+
+void EditorForm::addToolRow(std::initializer_list<QAction*> formGroup)
+{
+    const auto item = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
+    addToolButtons(this, {{item("NewItem"), item("OpenItem"), item("SaveItem")},
+                          {item("CutItem"), item("CopyItem"), item("PasteItem")},
+                          {item("UpItem"), item("DownItem"), item("LeftItem"), item("RightItem")},
+                          formGroup,
+                          {item("HelpItem")}});
 }
 
 QWidget* EditorForm::createLedView(QWidget* parent, LedImage*& image)
@@ -348,6 +360,25 @@ void EditorForm::setLanguage(lumiscroll::Language language)
     applyCaptions(this, m_profile.captions, language);
     applyLanguageMenuCaptions(this, language);
     languageChanged();
+}
+
+void EditorForm::onCut()
+{
+    onCopy();
+    clearBlock();
+    changed();
+}
+
+void EditorForm::onCopy()
+{
+    putOnClipboard(copiedBlock());
+}
+
+void EditorForm::onPaste()
+{
+    const std::optional<QByteArray> block = clipboardBlock();
+    if (block && pasteBlock(*block))
+        changed();
 }
 
 void EditorForm::updatePasteEnabled()

@@ -1,8 +1,9 @@
 #pragma once
 // The shell both bitmap editors' main forms are built on: the document's
-// name and state, the file commands, the comment, the send commands, the
-// language, help and about, the start from the settings and the close. A
-// form adds its document through the hooks and its own menus between the
+// name and state, the file commands, the comment, the clipboard and shift
+// commands, the send commands, the language, help and about, the tool bar,
+// the start from the settings and the close. A form adds its document
+// through the hooks (DocumentForm holds it) and its own menus between the
 // shell's.
 
 #include "bitmap_editing/core/dotgrid.h"
@@ -11,11 +12,14 @@
 #include "bitmap_editing/shell/editorshell.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QMainWindow>
 #include <QStringList>
 
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 
 class QLabel;
 
@@ -65,41 +69,37 @@ protected:
     // The model dialog chose another panel code: the document and the view
     // follow it (the shell marks the document modified).
     virtual void changePanelCode(lumiscroll::PanelCode code) = 0;
-    // The commands of the Edit and Pixels menus and the mouse on the LED
-    // view.
-    virtual void onCut() = 0;
-    virtual void onCopy() = 0;
-    virtual void onPaste() = 0;
-    virtual void shift(Shift direction) = 0;
+    // The block the Edit menu works on: what Copy puts on the clipboard,
+    // emptied by Cut, replaced by Paste (false: the clipboard's block does
+    // not fit, nothing changed).
+    virtual QByteArray copiedBlock() = 0;
+    virtual void clearBlock() = 0;
+    virtual bool pasteBlock(const QByteArray& block) = 0;
+    // The Pixels menu's move of the dots by one.
+    virtual void shiftDots(Shift direction) = 0;
+    // The mouse on the LED view.
     virtual void onLedPressed(QPoint point, Qt::KeyboardModifiers modifiers) = 0;
     virtual void onLedMoved(QPoint point) = 0;
+    // Draws the LED view again.
+    virtual void redraw() = 0;
 
     // Menus in bar order: the form adds its own between them.
-    struct FileActions {
-        QAction* newItem;
-        QAction* openItem;
-        QAction* saveItem;
-    };
-    FileActions addFileMenu();
-    // The Edit menu with Cut, Copy and Paste, which run the form's commands
-    // below; Paste follows the clipboard.
-    struct EditActions {
-        QMenu* menu;
-        QAction* cut;
-        QAction* copy;
-        QAction* paste;
-    };
-    EditActions addEditMenu();
-    // The Pixels menu with Up, Down, Left and Right, which shift the dots.
-    struct ShiftActions {
-        QAction* up;
-        QAction* down;
-        QAction* left;
-        QAction* right;
-    };
-    ShiftActions addPixelsMenu();
+    void addFileMenu();
+    // The Edit menu with Cut, Copy and Paste; Paste follows the clipboard.
+    QMenu* addEditMenu();
+    // The Pixels menu with Up, Down, Left and Right.
+    void addPixelsMenu();
     void addCommunicationMenu(const char* (&itemNames)[3]);
-    QAction* addSettingAndHelpMenus(); // answers the help item for the tool bar
+    void addSettingAndHelpMenus();
+    // The tool bar: the file, edit and shift items, the form's group, Help.
+    void addToolRow(std::initializer_list<QAction*> formGroup);
+    // A menu of the bar, and an item of menu that runs act.
+    QMenu* addMenu(const char* name) { return addNamedMenu(this, name); }
+    template <class Act>
+    QAction* addItem(QMenu* menu, const char* name, Act act)
+    {
+        return addCommand(menu, name, this, act);
+    }
 
     // The start: settings and language, then open or New (the counter and
     // send copy follow the first paint). prepare runs after the language is
@@ -115,6 +115,12 @@ protected:
     }
 
     void edited() { m_saveRqstFlag = true; }
+    // An edit of the dots: drawn, the document modified.
+    void changed()
+    {
+        redraw();
+        edited();
+    }
     // The LED view in its black panel, its mouse going to the form's
     // handlers; entering it updates Paste.
     QWidget* createLedView(QWidget* parent, LedImage*& image);
@@ -128,11 +134,9 @@ protected:
     void showPosition(int q, int r);
     void createStatusBar() { addStatusPanels(this, m_statusPanels); }
 
-    // The clipboard block of the profile's format. Paste is enabled exactly
-    // while the clipboard holds it, checked on activate and mouse enter.
+    // Paste is enabled exactly while the clipboard holds a block of the
+    // profile's format, checked on activate and mouse enter.
     void updatePasteEnabled();
-    void putOnClipboard(const QByteArray& block);
-    std::optional<QByteArray> clipboardBlock() const;
     bool event(QEvent* event) override;
     lumiscroll::Language language() const { return m_language; }
     const CommunicateOptions& options() const { return m_communication.options; }
@@ -162,6 +166,11 @@ private:
     void onOpen();
     bool onSave();
     bool onSaveAs();
+    void onCut();
+    void onCopy();
+    void onPaste();
+    void putOnClipboard(const QByteArray& block);
+    std::optional<QByteArray> clipboardBlock() const;
 
     EditorProfile m_profile;
     QString m_fileName;
@@ -179,6 +188,59 @@ private:
     QLabel* m_statusPanels[3] = {};
     LanguageItems m_languageItems;
     QAction* m_pasteAction = nullptr;
+};
+
+// How a form's document is made new, read and written.
+template <class Document>
+struct DocumentFiles {
+    Document (*create)(lumiscroll::PanelCode panelCode);
+    OpenOutcome (*open)(const QString& path, Document& document, lumiscroll::Language language);
+    bool (*write)(const QString& path, const Document& document);
+};
+
+// A form over its document: the head values the shell edits, and New, the
+// open and the save through the document's own functions.
+template <class Document>
+class DocumentForm : public EditorForm {
+public:
+    const Document& document() const { return m_doc; }
+
+protected:
+    DocumentForm(EditorProfile profile, DocumentFiles<Document> files, QWidget* parent)
+        : EditorForm(std::move(profile), parent), m_files(files)
+    {
+    }
+
+    // The view shows the document anew: after New, an open, a model change.
+    virtual void showDocument() = 0;
+    // Before a write: what the view holds goes into the document.
+    virtual void storeView() { }
+
+    void resetDocument() override
+    {
+        m_doc = m_files.create(m_doc.panelCode);
+        showDocument();
+    }
+    OpenOutcome readDocument(const QString& path) override
+    {
+        const OpenOutcome outcome = m_files.open(path, m_doc, language());
+        showDocument();
+        return outcome;
+    }
+    bool writeDocument(const QString& path) override
+    {
+        storeView();
+        return m_files.write(path, m_doc);
+    }
+    QString& authorName() override { return m_doc.authorName; }
+    QString& projectMemo() override { return m_doc.projectMemo; }
+    QString& documentPanelName() override { return m_doc.panelName; }
+    lumiscroll::PanelCode panelCode() const override { return m_doc.panelCode; }
+
+    Document m_doc;
+
+private:
+    DocumentFiles<Document> m_files;
 };
 
 // A program's block: the batch run when the command line asks for it,
