@@ -17,6 +17,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace directmessages {
 
 namespace {
@@ -175,8 +177,24 @@ void ToolForm::setLanguage(int index)
     refreshPanel();
 }
 
-std::int32_t ToolForm::sendPanelString(const QString& command)
+void ToolForm::showStoredLanguage()
 {
+    m_firstColorFill = true;
+    setLanguage(m_tool.languageIndex());
+    m_firstColorFill = false;
+}
+
+void ToolForm::startSending()
+{
+    m_tool.startSending();
+    m_started = true;
+}
+
+std::int32_t ToolForm::sendPanelString(const QString& command, Cursor cursor)
+{
+    std::optional<sendwise::WaitCursor> hourglass;
+    if (cursor == Cursor::Hourglass)
+        hourglass.emplace();
     const CommunicateOptions& o = m_tool.options();
     const CommunicationState& target = m_tool.target();
     const sendwise::core::PanelRegistryRef panels = sendwise::core::standardPanelRegistryRef();
