@@ -17,8 +17,6 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include <optional>
-
 namespace directmessages {
 
 namespace {
@@ -192,9 +190,8 @@ void ToolForm::startSending()
 
 std::int32_t ToolForm::sendPanelString(const QString& command, Cursor cursor)
 {
-    std::optional<sendwise::WaitCursor> hourglass;
     if (cursor == Cursor::Hourglass)
-        hourglass.emplace();
+        return sendwise::withWaitCursor([&] { return sendPanelString(command, Cursor::Normal); });
     const CommunicateOptions& o = m_tool.options();
     const CommunicationState& target = m_tool.target();
     const sendwise::core::PanelRegistryRef panels = sendwise::core::standardPanelRegistryRef();
