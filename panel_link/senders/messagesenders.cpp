@@ -28,7 +28,9 @@ std::int32_t lineFailed(std::int32_t code, const LineAddress& line, const char* 
     return code;
 }
 
-// Writes a fixed message, then waits 1 ms and closes (flags, bytes).
+// Writes a fixed message, then waits 1 ms and closes (flags, bytes). The
+// message has gone out only once that wait found the port's queue empty, so
+// a queue that stood still there fails the send.
 std::int32_t sendFixedMessage(LineSession& session, const QByteArray& message, const LineAddress& line,
                               const char* sender, const SendReporting& reporting)
 {
@@ -37,8 +39,9 @@ std::int32_t sendFixedMessage(LineSession& session, const QByteArray& message, c
         return code;
     }
     session.wait(kOpenSettleMs);
-    const std::int32_t written = session.slots(message);
+    session.slots(message);
     session.wait(1);
+    const std::int32_t written = session.lineFailure();
     session.close();
     session.wait(kAfterCloseMs);
     return written == 0 ? 0 : lineFailed(written, line, sender, reporting);
@@ -124,7 +127,13 @@ std::int32_t sendTimeDateSteps(const std::optional<QDateTime>& given, const Line
     if (code == 0) {
         session.wait(kOpenSettleMs);
         const QDateTime when = given ? *given : QDateTime::currentDateTime();
-        code = session.slots(protocol::timeDateMessage(line.address, when));
+        session.slots(protocol::timeDateMessage(line.address, when));
+    }
+    // As for the fixed messages: sent once the last wait found the queue
+    // empty.
+    session.wait(1);
+    if (code == 0) {
+        code = session.lineFailure();
         if (code == 0)
             reporting.log.write(QStringLiteral("Time/Date is sended to port ") + line.port);
     }
@@ -132,7 +141,6 @@ std::int32_t sendTimeDateSteps(const std::optional<QDateTime>& given, const Line
         progressState().recordFailure(code, line.port, QStringLiteral("SendTimeDate"));
         reportSendFailure(code, line.port, reporting);
     }
-    session.wait(1);
     session.close();
     session.wait(kAfterCloseMs);
     return code;

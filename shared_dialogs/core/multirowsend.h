@@ -19,43 +19,17 @@ namespace sendwise::core {
 
 inline constexpr std::int32_t kRowPauseMs = 1000;
 
-// The 38 parameters of MLSendAll in their documented order. StreamLimit is
-// taken as a value, as in SendAllParams; of the error tail only Language is
-// read.
-struct MLSendAllParams {
+// The 38 parameters of MLSendAll: the page and its rows beside the options
+// SendAll shares. Of those, SynchroAfter asks for one mark after the last
+// row, Address is where the time and date entry and the mark go, and
+// PanelCode is the panel as the caller knows it, read only by the port
+// check.
+struct MLSendAllParams : SendOptions {
     QString MLShotPath;
     bool SendRows = true;
     bool SendPictures = false;
     bool SendFonts = false;
-    QString BaseDir;
-    std::int32_t StreamLimit = 0;
-    QString LogFileName;
-    bool WriteSendFile = false;
-    QString SendFileName;
-    bool ReportErrorMode = false;
-    std::int32_t ErrorShowTime = 0;
-    bool CheckSyntax = true;
-    bool Send = true;
-    bool SynchroAfter = false; // one mark after the last row
-    bool TimeDateSending = false;
-    bool SendTDMode = false;
-    std::int32_t InterDelay = 0;
-    QString Port;
-    QString CommParam;
-    std::int32_t Address = 0; // the time and date entry and the mark
     QStringList RowAddresses; // row k goes to entry k - 1
-    std::int32_t PanelCode = 0; // as the caller knows it: the port check's only
-    std::int32_t EndChars = 1;
-    bool ShowIcons = true;
-    bool PortRequest = false;
-    bool DfltPortRequestMode = false;
-    bool CheckConnect = false;
-    PanelRegistryRef PanelRegistry;
-    QString DefaultPanelName;
-    std::int32_t ErrorCode = 0;
-    QString ErrorText;
-    std::int32_t Language = 0;
-    lumiscroll::ErrorProc OnError;
 };
 
 // What the send reads of the page's head.

@@ -42,19 +42,14 @@ struct BrickSlots {
 bool isNoBrick(const QString& path);
 bool isMultiRowBrick(const QString& path);
 
-// The parameters of SendAll in their documented order. StreamLimit and
-// MaxPanels are taken as values: the send works on its own copies and
-// never wrote the caller's variables. Of the error tail only Language is
-// read.
-struct SendAllParams {
-    BrickSlots Bricks;
+// What SendAll and MLSendAll share of their parameters: the options of the
+// passes, the target and its choice, the panel registry and the error tail.
+// StreamLimit and the registry's MaxPanels are taken as values: the send
+// works on its own copies and never wrote the caller's variables. Of the
+// error tail only Language is read.
+struct SendOptions {
     QString BaseDir;
-    bool SyntaxFlag1 = false;
-    std::int32_t SyntaxValue1 = 0;
-    bool SyntaxFlag2 = false;
-    std::int32_t SyntaxValue2 = 0;
     std::int32_t StreamLimit = 0;
-    bool SendSubfiles = false;
     QString LogFileName;
     bool WriteSendFile = false;
     QString SendFileName;
@@ -81,6 +76,21 @@ struct SendAllParams {
     QString ErrorText;
     std::int32_t Language = 0;
     lumiscroll::ErrorProc OnError;
+
+    // The shared part of either parameter set, to copy it in one go.
+    SendOptions& options() { return *this; }
+    const SendOptions& options() const { return *this; }
+};
+
+// The parameters of SendAll: the documents and the options of the syntax
+// pass beside the shared ones.
+struct SendAllParams : SendOptions {
+    BrickSlots Bricks;
+    bool SyntaxFlag1 = false;
+    std::int32_t SyntaxValue1 = 0;
+    bool SyntaxFlag2 = false;
+    std::int32_t SyntaxValue2 = 0;
+    bool SendSubfiles = false;
 };
 
 // What the passes read: the copies of the parameters (Port and Address are

@@ -142,8 +142,7 @@ int32_t sendHoldingTheGate(const Params& params)
     return sendOnThisThread<Link, Run>(params);
 }
 
-template <class Params>
-int32_t refuseSend(const Params& params, const QString& exportName)
+int32_t refuseSend(const core::SendOptions& params, const QString& exportName)
 {
     ErrorMessage(core::kSendStillRunning, 0, QString(), exportName, QString(), QString(), params.ReportErrorMode,
                  params.ErrorShowTime, params.Language);

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace directmessages::drawbox {
 
 namespace {
@@ -206,8 +208,7 @@ void TMainForm::FormShow()
     readDrawboxSettings(tool(), settings);
     showSettings(settings);
     m_startColors = std::pair{settings.colorOfNumber, settings.colorOfResult};
-    setLanguage(tool().languageIndex());
-    m_startColors.reset();
+    showStoredLanguage();
 
     const QStringList stored = readBackgroundItems(tool().settingsKey());
     if (stored.isEmpty())
@@ -216,8 +217,7 @@ void TMainForm::FormShow()
     m_background.select(0);
     showBackground();
     updateEnabledControls();
-    tool().startSending();
-    markStarted();
+    startSending();
 }
 
 registry::Status TMainForm::storeSettings()
@@ -261,8 +261,8 @@ DrawboxSettings TMainForm::readControls() const
 
 void TMainForm::refillColorBoxes()
 {
-    const int number = m_startColors ? m_startColors->first : m_numberColor->currentIndex();
-    const int result = m_startColors ? m_startColors->second : m_resultColor->currentIndex();
+    const int number = firstColorFill() ? m_startColors.first : m_numberColor->currentIndex();
+    const int result = firstColorFill() ? m_startColors.second : m_resultColor->currentIndex();
     refillColorBox(*m_numberColor, colorCodeList(), tool().panel(), tool().language(), number);
     refillColorBox(*m_resultColor, colorCodeList(), tool().panel(), tool().language(), result);
 }
@@ -300,15 +300,6 @@ void TMainForm::updateEnabledControls()
                      m_flash->isChecked());
 }
 
-void TMainForm::send(const QString& command, bool busy)
-{
-    // The result is not examined: the send shows its own errors.
-    if (busy)
-        sendwise::withWaitCursor([&] { return sendPanelString(command); });
-    else
-        (void)sendPanelString(command);
-}
-
 void TMainForm::drawAndSend()
 {
     const std::int64_t n = drawNumber(m_from->value(), m_to->value(), *m_numbers);
@@ -317,9 +308,10 @@ void TMainForm::drawAndSend()
     std::optional<Flashing> flashing;
     if (m_flash->isChecked())
         flashing = Flashing{m_onPeriod->value(), m_offPeriod->value()};
-    send(buildResultString(m_resultFont->currentIndex(), colorCodeList().value(m_resultColor->currentIndex()), n,
-                           flashing),
-         false);
+    // The results of the sends are not examined: each shows its own errors.
+    (void)sendPanelString(buildResultString(m_resultFont->currentIndex(),
+                                            colorCodeList().value(m_resultColor->currentIndex()), n, flashing),
+                          Cursor::Normal);
 }
 
 void TMainForm::endDraw()
@@ -338,9 +330,10 @@ void TMainForm::LotsStartBitBtnClick()
     }
     m_running = true;
     m_start->setText(QStringLiteral("&Stop"));
-    send(buildBackgroundString(m_numberFont->currentIndex(), colorCodeList().value(m_numberColor->currentIndex()),
-                               m_background.items()),
-         true);
+    (void)sendPanelString(buildBackgroundString(m_numberFont->currentIndex(),
+                                                colorCodeList().value(m_numberColor->currentIndex()),
+                                                m_background.items()),
+                          Cursor::Hourglass);
     if (m_lotsMode->itemIndex() == static_cast<int>(LotsMode::Automatic)) {
         m_timer->setInterval(m_lotsSeconds->value() * 1000);
         m_timer->start();
@@ -355,7 +348,7 @@ void TMainForm::LotsTimerTimer()
 void TMainForm::ResultClearBitBtnClick()
 {
     m_archive->clear();
-    send(QString::fromUtf16(kClearString), true);
+    (void)sendPanelString(QString::fromUtf16(kClearString), Cursor::Hourglass);
 }
 
 void TMainForm::ModifyItemPopMenuItemClick()

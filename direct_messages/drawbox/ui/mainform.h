@@ -11,7 +11,7 @@
 #include <QStringList>
 
 #include <memory>
-#include <optional>
+#include <utility>
 
 class QAction;
 class QCheckBox;
@@ -63,14 +63,12 @@ private:
     // Stop by hand or after the seconds: the number is drawn and sent.
     void endDraw();
     void updateEnabledControls();
-    // Sends command with the hourglass when busy is set.
-    void send(const QString& command, bool busy);
 
     std::unique_ptr<NumberSource> m_numbers;
     BackgroundList m_background;
     bool m_running = false;
-    // The colour indexes the settings hold, until the first fill of the boxes.
-    std::optional<std::pair<int, int>> m_startColors;
+    // The colour indexes the settings hold, for the first fill of the boxes.
+    std::pair<int, int> m_startColors;
 
     QSpinBox* m_from;
     QSpinBox* m_to;

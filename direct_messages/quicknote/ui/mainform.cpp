@@ -197,15 +197,10 @@ void TMainForm::setEditableName(bool editable)
 void TMainForm::FormShow()
 {
     const QString lastName = readQuicknoteSettings(tool());
-    // The colour box keeps the item the fill selects; a loaded message then
-    // sets its own colour.
-    m_keepColorIndex = false;
-    setLanguage(tool().languageIndex());
-    m_keepColorIndex = true;
+    showStoredLanguage();
     m_session.start(lastName);
-    tool().startSending();
+    startSending();
     showSession();
-    markStarted();
 }
 
 registry::Status TMainForm::storeSettings()
@@ -215,7 +210,9 @@ registry::Status TMainForm::storeSettings()
 
 void TMainForm::refillColorBoxes()
 {
-    const int keep = m_keepColorIndex ? m_color->currentIndex() : -1;
+    // At first the colour box keeps the item the fill selects; a loaded
+    // message then sets its own colour.
+    const int keep = firstColorFill() ? -1 : m_color->currentIndex();
     refillColorBox(*m_color, colorCodeList(), tool().panel(), tool().language(), keep);
     m_session.setColorSet(tool().panel().colorSet);
     MessageControls controls = m_session.controls();
@@ -352,7 +349,7 @@ void TMainForm::SendMessageBitBtnClick()
 {
     m_session.setControls(readControls());
     const QString command = m_session.sendString(colorCodes());
-    const std::int32_t code = sendwise::withWaitCursor([&] { return sendPanelString(command); });
+    const std::int32_t code = sendPanelString(command, Cursor::Hourglass);
     const CommunicateOptions& o = tool().options();
     if (code != 0 || !o.TimeDateSending)
         return;

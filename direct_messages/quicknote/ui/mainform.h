@@ -54,7 +54,6 @@ private:
     void reportListOutcome(ListOutcome outcome);
 
     QuicknoteSession m_session;
-    bool m_keepColorIndex = true;
 
     QComboBox* m_nameBox;
     QLineEdit* m_messageEdit;

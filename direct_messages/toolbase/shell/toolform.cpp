@@ -175,8 +175,23 @@ void ToolForm::setLanguage(int index)
     refreshPanel();
 }
 
-std::int32_t ToolForm::sendPanelString(const QString& command)
+void ToolForm::showStoredLanguage()
 {
+    m_firstColorFill = true;
+    setLanguage(m_tool.languageIndex());
+    m_firstColorFill = false;
+}
+
+void ToolForm::startSending()
+{
+    m_tool.startSending();
+    m_started = true;
+}
+
+std::int32_t ToolForm::sendPanelString(const QString& command, Cursor cursor)
+{
+    if (cursor == Cursor::Hourglass)
+        return sendwise::withWaitCursor([&] { return sendPanelString(command, Cursor::Normal); });
     const CommunicateOptions& o = m_tool.options();
     const CommunicationState& target = m_tool.target();
     const sendwise::core::PanelRegistryRef panels = sendwise::core::standardPanelRegistryRef();

@@ -91,8 +91,14 @@ protected:
     // window keeps its size.
     void addSharedRows(QVBoxLayout* layout);
 
-    // Once the window has read its settings, closing it stores them.
-    void markStarted() { m_started = true; }
+    // The language the settings hold, shown before the window first shows;
+    // meanwhile firstColorFill() tells refillColorBoxes that the boxes are
+    // filled for the first time.
+    void showStoredLanguage();
+    bool firstColorFill() const { return m_firstColorFill; }
+    // Once the window has read its settings: the tool loads where its sends
+    // go, and from then on closing the window stores the settings.
+    void startSending();
     virtual registry::Status storeSettings() = 0;
     void closeEvent(QCloseEvent* event) override;
 
@@ -102,9 +108,11 @@ protected:
     // The shared captions and the form's own, then the refresh of the panel.
     void setLanguage(int index);
 
-    // Checks and sends text to the panel in use with the program's options.
+    // Checks and sends text to the panel in use with the program's options,
+    // with the hourglass shown while it runs when cursor asks for it.
     // Returns SendStringAll's result.
-    std::int32_t sendPanelString(const QString& text);
+    enum class Cursor { Normal, Hourglass };
+    std::int32_t sendPanelString(const QString& text, Cursor cursor);
 
     // Each form refills its colour boxes for the panel and sets its own
     // captions.
@@ -120,6 +128,7 @@ private:
     DirectTool m_tool;
     QStringList m_colorCodes;
     bool m_started = false;
+    bool m_firstColorFill = false;
     bool m_placed = false;
     QPushButton* m_comSetting;
     QPushButton* m_panelRegistry;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
+
 namespace wirelink::test {
 namespace {
 
@@ -142,6 +145,51 @@ TEST_F(MessageSendersTest, testLineThatVanishesStopsTheSendWithItsOwnCode)
     EXPECT_EQ(port().closes, 1);
     EXPECT_FALSE(errorText.isEmpty());
 }
+
+// A queue that stands still in the wait after the message: the bytes never
+// went out, so the send fails with the line's code instead of passing.
+struct StalledQueueCase {
+    const char* name;
+    std::function<int32_t(const QString& port, int32_t& errorCode, QString& errorText)> send;
+};
+
+void PrintTo(const StalledQueueCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class StalledQueueTest : public SenderTest, public ::testing::WithParamInterface<StalledQueueCase> {};
+
+TEST_P(StalledQueueTest, testTheSendFailsWithTheLinesCode)
+{
+    // The first wait is the settling after the open, the second the one
+    // after the message.
+    port().failures.push_back({DeviceStep::WaitUntilSent, 2, Fault::TimedOut});
+    int32_t errorCode = 0;
+    QString errorText;
+    EXPECT_EQ(GetParam().send(kPort, errorCode, errorText), 40);
+    EXPECT_EQ(errorCode, 40);
+    EXPECT_FALSE(errorText.isEmpty());
+    EXPECT_FALSE(written().isEmpty());
+    EXPECT_EQ(port().opens, port().closes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FixedMessages, StalledQueueTest,
+    ::testing::Values(
+        StalledQueueCase{"VarFlag",
+                         [](const QString& port, int32_t& code, QString& text) {
+                             return SendVarFlag(0, 0, 0, 3, false, port, {}, 20, code, text, {});
+                         }},
+        StalledQueueCase{"VarByte",
+                         [](const QString& port, int32_t& code, QString& text) {
+                             return SendVarByte(0, 0, 0, 0, port, {}, 16, code, text, {});
+                         }},
+        StalledQueueCase{"TimeDate",
+                         [](const QString& port, int32_t& code, QString& text) {
+                             return SendTimeDate(0, {}, false, 0, port, {}, 30, code, text, 1, {});
+                         }}),
+    [](const ::testing::TestParamInfo<StalledQueueCase>& param) { return std::string(param.param.name); });
 
 struct ConnectionCase {
     const char* name;
