@@ -164,9 +164,9 @@ void TMainForm::buildMenus()
     m_rowPopup->addSeparator();
     m_rowPopup->addMenu(m_insertMenu);
 
-    addBrickPopups(controller(), {[this] { return controller().slotCommandsEnabled(); },
-                                  [this] { controller().send(DocumentSend::Bricks); },
-                                  [this] { controller().send(DocumentSend::All); }});
+    addBrickPopups(controller(), {.brickChosen = [this] { return controller().slotCommandsEnabled(); },
+                                  .sendBricks = [this] { controller().send(DocumentSend::Bricks); },
+                                  .sendAll = [this] { controller().send(DocumentSend::All); }});
 }
 
 void TMainForm::buildToolBar()

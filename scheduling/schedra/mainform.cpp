@@ -169,8 +169,10 @@ void TMainForm::buildMenus()
     addSettingMenu(646, [this] { command([this] { controller().chooseModel(); }); });
     addHelpMenu(647, 121);
 
-    addBrickPopups(controller(), {[this] { return controller().brickCommandsEnabled(); },
-                                  [this] { controller().sendAll(); }, [this] { controller().sendAll(); }, true});
+    addBrickPopups(controller(), {.brickChosen = [this] { return controller().brickCommandsEnabled(); },
+                                  .sendBricks = [this] { controller().sendAll(); },
+                                  .sendAll = [this] { controller().sendAll(); },
+                                  .separatorAfterHiddenBricks = true});
 }
 
 void TMainForm::buildToolBar()
@@ -208,7 +210,7 @@ void TMainForm::buildBricksWall()
     }
     const QFont large = messageediting::wallMarkFont(font());
     for (std::size_t c = 0; c < kBrickColumns; ++c) {
-        const QString& column = messageediting::wallColumnNames()[c];
+        const QString& column = messageediting::wallColumnNames().at(c);
         m_captions[c] = captionText(m_bricksPanel, column + QStringLiteral("StaticText"));
         m_names[c] = sunkenWallText(m_bricksPanel, column + QStringLiteral("NameStaticText"));
         for (std::size_t row = 0; row < kShotRows; ++row) {
