@@ -100,23 +100,18 @@ unsigned PanelFrame::compose(SharedPanel& panel, int zoom)
 
 void finishFrame(SharedPanel& panel)
 {
-    std::array<bool, kMaxRows> waited{};
-    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
-        RowRecord& row = panel.rows[i];
+    for (RowRecord& row : panel.rows) {
+        bool waited = false;
         if (row.flipRequest) {
             Lock lock(row.buffersMutex);
             row.shown = row.shown.load() ^ 1;
             row.flipRequest = false;
-            waited[i] = true;
+            waited = true;
         }
-    }
-    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
-        if (panel.rows[i].drawRequest.exchange(false))
-            waited[i] = true;
-    }
-    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
-        if (waited[i])
-            panel.rows[i].wakeUp();
+        if (row.drawRequest.exchange(false))
+            waited = true;
+        if (waited)
+            row.wakeUp();
     }
 }
 
