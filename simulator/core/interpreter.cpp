@@ -155,19 +155,19 @@ bool LiveDriver::waitUntil(const std::function<bool()>& condition)
 
 bool LiveDriver::waitDrawReady()
 {
-    return wait([this] { return m_panel.drawReady.load(); }, std::nullopt);
+    return waitUntil([this] { return m_panel.drawReady.load(); });
 }
 
 bool LiveDriver::waitFrameShown(int rowIndex)
 {
     const RowRecord& row = m_panel.rows[static_cast<std::size_t>(rowIndex)];
-    return wait([&row] { return !row.drawRequest; }, std::nullopt);
+    return waitUntil([&row] { return !row.drawRequest; });
 }
 
 bool LiveDriver::waitFlipDone(int rowIndex)
 {
     const RowRecord& row = m_panel.rows[static_cast<std::size_t>(rowIndex)];
-    return wait([&row] { return !row.flipRequest; }, std::nullopt);
+    return waitUntil([&row] { return !row.flipRequest; });
 }
 
 bool LiveDriver::sleepMs(int ms)
