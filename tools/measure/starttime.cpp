@@ -54,17 +54,30 @@ struct StartFigures {
     double paintMs = 0;       // then its first paint
 };
 
+// The median of one figure over a program's measured starts.
+double medianOf(const std::vector<StartFigures>& starts, double StartFigures::*figure)
+{
+    std::vector<double> values;
+    values.reserve(starts.size());
+    for (const StartFigures& start : starts)
+        values.push_back(start.*figure);
+    return measure::median(std::move(values));
+}
+
 class ProgramUnderTest {
 public:
     ProgramUnderTest(QString name, QString path, QStringList arguments = {})
         : m_name(std::move(name)), m_path(std::move(path)), m_arguments(std::move(arguments)) {}
     const QString& name() const { return m_name; }
-    bool valid() const { return m_home.isValid(); }
 
     // One start to the first painted window; nothing, with the reason in
-    // why, when no window was painted.
+    // why, when no window was painted or there is no home to start it in.
     std::optional<StartFigures> start(const QString& probe, const QString& platform, QString& why)
     {
+        if (!m_home.isValid()) {
+            why = QStringLiteral("no temporary folder");
+            return std::nullopt;
+        }
         const QString report = QDir(m_home.path()).filePath(QStringLiteral("first-paint"));
         QFile::remove(report);
         QProcessEnvironment env = m_home.environment();
@@ -145,27 +158,20 @@ int main(int argc, char** argv)
     for (const QString& name : names)
         programs.push_back(std::make_unique<ProgramUnderTest>(name, QDir(bin).filePath(name)));
 
-    std::map<QString, std::vector<double>> wall, cpu, load, application, window, paint;
+    std::map<QString, std::vector<StartFigures>> starts;
     std::map<QString, QString> failures;
     for (int run = 0; run <= runCount; ++run) { // run 0 warms up
         for (const auto& program : programs) {
             if (failures.count(program->name()))
                 continue;
             QString why;
-            const std::optional<StartFigures> figures =
-                program->valid() ? program->start(probe, parser.value(platform), why) : std::nullopt;
+            const std::optional<StartFigures> figures = program->start(probe, parser.value(platform), why);
             if (!figures) {
-                failures[program->name()] = program->valid() ? why : QStringLiteral("no temporary folder");
+                failures[program->name()] = why;
                 continue;
             }
-            if (run > 0) {
-                wall[program->name()].push_back(figures->wallMs);
-                cpu[program->name()].push_back(figures->cpuMs);
-                load[program->name()].push_back(figures->loadMs);
-                application[program->name()].push_back(figures->applicationMs);
-                window[program->name()].push_back(figures->windowMs);
-                paint[program->name()].push_back(figures->paintMs);
-            }
+            if (run > 0)
+                starts[program->name()].push_back(*figures);
         }
     }
     if (failures.count(kYardstick)) {
@@ -173,8 +179,8 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const double yardstickWall = measure::median(wall[kYardstick]);
-    const double yardstickCpu = measure::median(cpu[kYardstick]);
+    const double yardstickWall = medianOf(starts[kYardstick], &StartFigures::wallMs);
+    const double yardstickCpu = medianOf(starts[kYardstick], &StartFigures::cpuMs);
     out << "start to the first painted window on " << parser.value(platform) << ", median of " << runCount
         << " starts after a warm-up\n";
     out << "(wall: to the first painted window, made of load: the start and its libraries, app: up to its\n"
@@ -198,16 +204,17 @@ int main(int argc, char** argv)
             ++missed;
             continue;
         }
-        const double w = measure::median(wall[name]), c = measure::median(cpu[name]);
+        const std::vector<StartFigures>& measured = starts[name];
+        const double w = medianOf(measured, &StartFigures::wallMs), c = medianOf(measured, &StartFigures::cpuMs);
         const double ratio = w / yardstickWall;
         out << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7 %8 %9")
                    .arg(name == kYardstick ? QStringLiteral("(empty main window)") : name, -20)
                    .arg(w, 9, 'f', 1)
                    .arg(ratio, 8, 'f', 2)
-                   .arg(measure::median(load[name]), 7, 'f', 1)
-                   .arg(measure::median(application[name]), 7, 'f', 1)
-                   .arg(measure::median(window[name]), 7, 'f', 1)
-                   .arg(measure::median(paint[name]), 7, 'f', 1)
+                   .arg(medianOf(measured, &StartFigures::loadMs), 7, 'f', 1)
+                   .arg(medianOf(measured, &StartFigures::applicationMs), 7, 'f', 1)
+                   .arg(medianOf(measured, &StartFigures::windowMs), 7, 'f', 1)
+                   .arg(medianOf(measured, &StartFigures::paintMs), 7, 'f', 1)
                    .arg(c, 9, 'f', 1)
                    .arg(c / yardstickCpu, 8, 'f', 2)
             << (ratio <= kGoal || name == kTextFloor ? QString() : QStringLiteral("  over %1x").arg(kGoal)) << '\n';

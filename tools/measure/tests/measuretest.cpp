@@ -1,6 +1,8 @@
 #include "tools/measure/processcpu.h"
 #include "tools/measure/windowprograms.h"
 
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -34,6 +36,17 @@ TEST(WindowPrograms, ThoseThatNeedTheWidgetLibraryThemselves)
     EXPECT_FALSE(linksWidgets(" 0x0000000000000001 (NEEDED)             Shared library: [libQt6Core.so.6]\n"));
     EXPECT_FALSE(linksWidgets(" 0x000000000000000e (SONAME)             Library soname: [libQt6Widgets.so.6]\n"));
 }
+
+#ifdef LUMISCROLL_EMPTY_MAIN_WINDOW
+// What readelf prints for a real program of the build, read through the
+// same search start_time makes.
+TEST(WindowPrograms, FindTheWidgetProgramsOfTheBuildTree)
+{
+    const QFileInfo yardstick(QStringLiteral(LUMISCROLL_EMPTY_MAIN_WINDOW));
+    const QStringList found = windowPrograms(yardstick.path(), {});
+    EXPECT_TRUE(found.contains(yardstick.fileName())) << found.join(u' ').toStdString();
+}
+#endif
 
 } // namespace
 } // namespace measure
