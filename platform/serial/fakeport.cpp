@@ -66,9 +66,10 @@ public:
     {
         return step(DeviceStep::Write, [&] {
             m_port.written.insert(m_port.written.end(), bytes.begin(), bytes.end());
-            if (m_port.byteTime.count() > 0 && m_clock) {
-                for (std::size_t i = 0; i < bytes.size(); ++i)
-                    m_port.lineFreeUs = std::max(m_clock->nowMs() * 1000, m_port.lineFreeUs) + m_port.byteTime.count();
+            if (m_port.byteTime.count() > 0 && m_clock && !bytes.empty()) {
+                // The first byte goes once the line is free, the rest right behind it.
+                m_port.lineFreeUs = std::max(m_clock->nowMs() * 1000, m_port.lineFreeUs)
+                                    + static_cast<std::int64_t>(bytes.size()) * m_port.byteTime.count();
             }
             if (m_port.onWrite) {
                 for (std::uint8_t b : bytes)

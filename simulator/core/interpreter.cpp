@@ -100,23 +100,18 @@ unsigned PanelFrame::compose(SharedPanel& panel, int zoom)
 
 void finishFrame(SharedPanel& panel)
 {
-    std::array<bool, kMaxRows> waited{};
-    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
-        RowRecord& row = panel.rows[i];
+    for (RowRecord& row : panel.rows) {
+        bool waited = false;
         if (row.flipRequest) {
             Lock lock(row.buffersMutex);
             row.shown = row.shown.load() ^ 1;
             row.flipRequest = false;
-            waited[i] = true;
+            waited = true;
         }
-    }
-    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
-        if (panel.rows[i].drawRequest.exchange(false))
-            waited[i] = true;
-    }
-    for (std::size_t i = 0; i < panel.rows.size(); ++i) {
-        if (waited[i])
-            panel.rows[i].wakeUp();
+        if (row.drawRequest.exchange(false))
+            waited = true;
+        if (waited)
+            row.wakeUp();
     }
 }
 
@@ -160,19 +155,19 @@ bool LiveDriver::waitUntil(const std::function<bool()>& condition)
 
 bool LiveDriver::waitDrawReady()
 {
-    return wait([this] { return m_panel.drawReady.load(); }, std::nullopt);
+    return waitUntil([this] { return m_panel.drawReady.load(); });
 }
 
 bool LiveDriver::waitFrameShown(int rowIndex)
 {
     const RowRecord& row = m_panel.rows[static_cast<std::size_t>(rowIndex)];
-    return wait([&row] { return !row.drawRequest; }, std::nullopt);
+    return waitUntil([&row] { return !row.drawRequest; });
 }
 
 bool LiveDriver::waitFlipDone(int rowIndex)
 {
     const RowRecord& row = m_panel.rows[static_cast<std::size_t>(rowIndex)];
-    return wait([&row] { return !row.flipRequest; }, std::nullopt);
+    return waitUntil([&row] { return !row.flipRequest; });
 }
 
 bool LiveDriver::sleepMs(int ms)

@@ -205,10 +205,14 @@ void PanelEmulator::readAvailable()
     const ssize_t n = ::read(m_master, buffer, sizeof buffer);
     if (n <= 0)
         return;
-    const std::int64_t t = nowNs();
-    for (ssize_t i = 0; i < n; ++i)
-        m_decoder.push(static_cast<std::uint8_t>(buffer[i]), t);
-    m_lastByteNs = t;
+    take(std::span<const char>(buffer, static_cast<std::size_t>(n)), nowNs());
+}
+
+void PanelEmulator::take(std::span<const char> bytes, std::int64_t arrivalNs)
+{
+    for (char byte : bytes)
+        m_decoder.push(static_cast<std::uint8_t>(byte), arrivalNs);
+    m_lastByteNs = arrivalNs;
     std::lock_guard lock(m_mutex);
     m_strayBytes = m_decoder.strayBytes();
 }
@@ -229,12 +233,9 @@ bool PanelEmulator::takeAtLineRate()
     char byte = 0;
     if (::read(m_master, &byte, 1) != 1)
         return true;
-    m_decoder.push(static_cast<std::uint8_t>(byte), done);
-    m_lastByteNs = done;
+    take(std::span<const char>(&byte, 1), done);
     pollfd more{m_master, POLLIN, 0};
     m_lineBusy = ::poll(&more, 1, 0) > 0 && (more.revents & POLLIN);
-    std::lock_guard lock(m_mutex);
-    m_strayBytes = m_decoder.strayBytes();
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <span>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -90,6 +91,8 @@ public:
 private:
     void run();
     void readAvailable();
+    // Bytes that reached the panel at one time, into the decoder.
+    void take(std::span<const char> bytes, std::int64_t arrivalNs);
     // One byte as the line delivers it; false when the emulator is stopped
     // while it waits.
     bool takeAtLineRate();
