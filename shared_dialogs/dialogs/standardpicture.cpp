@@ -121,7 +121,7 @@ bool desktopIconTheme()
 // A desktop icon theme would supply its own pictures first.
 bool drawsToolkitPictures(const QStyle* style)
 {
-    return style && style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 && !desktopIconTheme();
+    return style->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0 && !desktopIconTheme();
 }
 
 } // namespace

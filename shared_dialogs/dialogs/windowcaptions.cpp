@@ -36,9 +36,8 @@ void applyCaptions(QWidget* form, std::span<const Caption> captions, lumiscroll:
                     action->setToolTip(hint);
                     action->setStatusTip(hint);
                 }
+                continue;
             }
-        }
-        for (QObject* object : *found) {
             auto* control = qobject_cast<QWidget*>(object);
             if (control == nullptr)
                 continue;

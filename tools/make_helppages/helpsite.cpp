@@ -1,5 +1,6 @@
 #include "tools/make_helppages/helpsite.h"
 
+#include "common/settingskeys.h"
 #include "common/wholefile.h"
 
 #include <QDir>
@@ -220,7 +221,8 @@ std::optional<HelpSite> buildHelpSite(const QString& sourceFolder, QString* erro
     const QString body = contentsBody(*contents, sections, errors, error);
     if (body.isEmpty())
         return std::nullopt;
-    site.pages[kContentsPage] = framedPage(QStringLiteral("Lumiscroll 3.25 Help"), body, false);
+    site.pages[kContentsPage] =
+        framedPage(QStringLiteral("Lumiscroll %1 Help").arg(lumiscroll::kSuiteVersion), body, false);
     return site;
 }
 
